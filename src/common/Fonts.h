@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The program asks for its faces by name ("MS Sans Serif", "Arial",
+// "Arial Rounded MT Bold", "System"); this installs the stand-ins that Linux has.
+void installFontSubstitutions();
+
+// A font of the given face, point size and weight.
+QFont namedFont(const QString& face, double points, bool bold = false);

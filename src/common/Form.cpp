@@ -1,0 +1,128 @@
+#include "common/Form.h"
+
+#include "common/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<Form*>& loadedForms()
+{
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+bool s_ending = false;
+
+} // namespace
+
+Form::Form(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    loadedForms().push_back(this);
+}
+
+Form::~Form()
+{
+    auto& forms = loadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    if (forms.empty())
+        s_ending = false;
+}
+
+void Form::Show()
+{
+    // A document window is shown together with the frame's sub-window around it.
+    if (!isWindow() && parentWidget())
+        parentWidget()->show();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+void Form::Unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    hide();
+    deleteLater();
+}
+
+void Form::setOuterGeometry(int left, int top, int width, int height)
+{
+    m_outer = Twips::rect(left, top, width, height);
+    applyOuterGeometry();
+}
+
+void Form::applyOuterGeometry()
+{
+    if (m_outer.isNull())
+        return;
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    resize(m_outer.size() - frameExtra);
+    move(m_outer.topLeft());
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The frame's size is known only once the window manager has framed it.
+    if (!m_outer.isNull() && isWindow() && frameGeometry().size() != geometry().size()
+        && frameGeometry().size() != m_outer.size()) {
+        applyOuterGeometry();
+        m_outer = QRect();
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (s_ending || m_unloading)
+        return;
+    Terminate();
+}
+
+namespace Program {
+
+void end()
+{
+    if (s_ending)
+        return;
+    s_ending = true;
+    std::vector<QPointer<Form>> forms(loadedForms().begin(), loadedForms().end());
+    for (const QPointer<Form>& form : forms) {
+        if (!form)
+            continue;
+        // Signals carry every handler of the program: blocking them means no
+        // handler runs while the windows wait for their deferred deletion.
+        form->blockSignals(true);
+        for (QObject* child : form->findChildren<QObject*>())
+            child->blockSignals(true);
+        form->hide();
+        form->deleteLater();
+    }
+    QCoreApplication::exit(0);
+}
+
+bool isEnding()
+{
+    return s_ending;
+}
+
+int loadedWindowCount()
+{
+    return int(loadedForms().size());
+}
+
+} // namespace Program

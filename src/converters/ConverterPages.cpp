@@ -1,0 +1,5 @@
+#include "converters/ConverterPages.h"
+
+ConverterPages::ConverterPages(QWidget*, QWidget*, QWidget*, QWidget*)
+{
+}

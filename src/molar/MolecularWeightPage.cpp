@@ -1,0 +1,9 @@
+#include "molar/MolecularWeightPage.h"
+
+MolecularWeightPage::MolecularWeightPage(QWidget*)
+{
+}
+
+void MolecularWeightPage::fillLists()
+{
+}

@@ -1,0 +1,5 @@
+#include "notepad/Notepad.h"
+
+Notepad::Notepad(Form&, QPlainTextEdit*, QMenu*, QMenu*)
+{
+}

@@ -1,0 +1,8 @@
+#include "shell/Program.h"
+
+#include "shell/SplashWindow.h"
+
+void startProgram()
+{
+    opener();
+}
