@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPointer>
 
 #include <algorithm>
@@ -83,6 +84,19 @@ void Form::showEvent(QShowEvent* event)
         applyOuterGeometry();
         m_outer = QRect();
     }
+}
+
+void Form::setBackColor(const QColor& color)
+{
+    m_backColor = color;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    if (m_backColor.isValid())
+        QPainter(this).fillRect(rect(), m_backColor);
+    QWidget::paintEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -38,6 +39,10 @@ public:
 
     bool isUnloading() const { return m_unloading; }
 
+    // The window's own back colour, painted behind its controls; the controls
+    // keep their own colours.
+    void setBackColor(const QColor& color);
+
     // Runs Load() once the instance is reachable through its accessor.
     void runLoad() { Load(); }
 
@@ -55,11 +60,13 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyOuterGeometry();
 
     QRect m_outer;
+    QColor m_backColor;
     bool m_unloading = false;
 };
 

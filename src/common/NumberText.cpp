@@ -3,9 +3,9 @@
 #include <QLocale>
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string>
 
@@ -23,7 +23,12 @@ QLocale readingLocale()
 double strtodC(const char* text)
 {
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(text, nullptr, cLocale);
+    const double value = strtod_l(text, nullptr, cLocale);
+    // The largest double written to 15 digits, 1.79769313486232E+308, lies
+    // just above it; it still stands for that double.
+    if (std::isinf(value) && std::fabs(strtold_l(text, nullptr, cLocale)) <= 1.79769313486232e308L)
+        return std::copysign(std::numeric_limits<double>::max(), value);
+    return value;
 }
 
 bool isSkipped(QChar c)
@@ -36,6 +41,42 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A number written as the program writes it: an optional sign, digits with the
+// given decimal separator, an optional exponent. Values beyond the range of a
+// double read as infinities, values too small for it as zero.
+std::optional<double> plainReading(const QString& text, const QString& point)
+{
+    std::string number;
+    int i = 0;
+    const int n = int(text.size());
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        number.push_back(char(text[i++].unicode()));
+    int digits = 0;
+    for (; i < n && isDigit(text[i]); ++i, ++digits)
+        number.push_back(char(text[i].unicode()));
+    if (!point.isEmpty() && text.mid(i, point.size()) == point) {
+        number.push_back('.');
+        for (i += int(point.size()); i < n && isDigit(text[i]); ++i, ++digits)
+            number.push_back(char(text[i].unicode()));
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        number.push_back('e');
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            number.push_back(char(text[i++].unicode()));
+        int exponentDigits = 0;
+        for (; i < n && isDigit(text[i]); ++i, ++exponentDigits)
+            number.push_back(char(text[i].unicode()));
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    return strtodC(number.c_str());
+}
+
 } // namespace
 
 std::optional<double> TextToNumber(const QString& text)
@@ -43,25 +84,23 @@ std::optional<double> TextToNumber(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    const QLocale locale = readingLocale();
     bool ok = false;
-    const double value = readingLocale().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(value))
+    const double value = locale.toDouble(trimmed, &ok);
+    if (ok && std::isfinite(value))
+        return value;
+    // The locale may spell the minus sign otherwise than the "-" that the
+    // program writes, and it refuses values that round to zero.
+    const std::optional<double> plain = plainReading(trimmed, locale.decimalPoint());
+    if (!plain || !std::isfinite(*plain))
         return std::nullopt;
-    return value;
+    return plain;
 }
 
 bool IsNumberOutOfRange(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || TextToNumber(trimmed))
-        return false;
-    // Qt reports an overflow as a failed reading that still yields infinity;
-    // "inf" and "nan" written out are not numbers at all.
-    if (trimmed.contains(u"inf", Qt::CaseInsensitive) || trimmed.contains(u"nan", Qt::CaseInsensitive))
-        return false;
-    bool ok = false;
-    const double value = readingLocale().toDouble(trimmed, &ok);
-    return std::isinf(value);
+    const std::optional<double> plain = plainReading(text.trimmed(), readingLocale().decimalPoint());
+    return plain && std::isinf(*plain);
 }
 
 double LeadingNumber(const QString& text)
@@ -114,7 +153,9 @@ double LeadingNumber(const QString& text)
     return strtodC(number.c_str());
 }
 
-QString NumberToText(double x)
+namespace {
+
+QString generalFormat(double x, const QString& point)
 {
     if (std::isnan(x))
         return QStringLiteral("NaN");
@@ -135,7 +176,6 @@ QString NumberToText(double x)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    const QString point = QLocale().decimalPoint();
     QString out = x < 0 ? QStringLiteral("-") : QString();
     const int count = int(digits.size());
 
@@ -160,7 +200,16 @@ QString NumberToText(double x)
            + QString::fromLatin1(digits.c_str() + whole);
 }
 
+} // namespace
+
+QString NumberToText(double x)
+{
+    return generalFormat(x, QLocale().decimalPoint());
+}
+
 QString FormatResult(double x)
 {
-    return NumberToText(LeadingNumber(NumberToText(x)));
+    // The text in between is written with ".", the only point that
+    // LeadingNumber reads, so that the rounding holds under every locale.
+    return NumberToText(LeadingNumber(generalFormat(x, QStringLiteral("."))));
 }

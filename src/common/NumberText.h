@@ -27,5 +27,7 @@ double LeadingNumber(const QString& text);
 // form ("1.66054E-27", "1E+15") below 1E-5 and from 1E+15 on.
 QString NumberToText(double x);
 
-// The value rounded to 15 significant digits the way the pages write results.
+// NumberToText of the value rounded to 15 significant digits: the text that
+// LeadingNumber reads back from NumberToText where the separator is ".", and
+// the same rounding under any other separator.
 QString FormatResult(double x);

@@ -34,7 +34,7 @@ WorkbenchWindow::WorkbenchWindow()
     setWindowTitle(QStringLiteral("Orvalis  Version 1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/orvalis.png")));
     setFixedSize(Twips::size(8130, 6705));
-    Controls::setBackColor(this, QColor(255, 255, 128));
+    setBackColor(QColor(255, 255, 128));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -48,9 +48,6 @@ WorkbenchWindow::WorkbenchWindow()
     Frame5 = Controls::frame(this, QStringLiteral("Frame5"), QStringLiteral("Notepad"),
                              Place{225, 1440, 7710, 2055});
     Frame5->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    // The window's yellow stays behind its controls, which keep their own colours.
-    Frame5->setAutoFillBackground(true);
-    Frame5->setPalette(QPalette());
     Picture2 = Controls::pictureBox(Frame5, QStringLiteral("Picture2"), Place{75, 240, 7500, 1725});
     txtEdit = new QPlainTextEdit(Picture2);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
@@ -65,8 +62,6 @@ WorkbenchWindow::WorkbenchWindow()
                                    QStringLiteral("Temp."), QStringLiteral("Energy")});
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(Twips::rect(225, 3600, 7710, 3015));
-    SSTab1->setAutoFillBackground(true);
-    SSTab1->setPalette(QPalette());
 
     buildFunctionsPage(SSTab1->page(0));
     m_molecularWeight = std::make_unique<MolecularWeightPage>(SSTab1->page(1));
