@@ -37,6 +37,11 @@ void end()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    // Ending the program asks the main event loop to quit. Tests run without
+    // one, so the request would stay pending and end the next dialog's loop at
+    // once; a main loop that runs and quits takes it away.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 bool running()
