@@ -18,7 +18,7 @@ SplashWindow::SplashWindow()
     Picture1->setGeometry(Twips::rect(-30, -15, 6120, 2025));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/splash.png")));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/splash.bmp")));
 }
 
 void SplashWindow::Load()

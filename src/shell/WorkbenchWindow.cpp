@@ -41,7 +41,7 @@ WorkbenchWindow::WorkbenchWindow()
     Picture1->setGeometry(Twips::rect(225, 120, 7695, 1050));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/banner.png")));
+    Picture1->setPixmap(QPixmap(QStringLiteral(":/banner.bmp")));
 
     Line1 = lineControl(this, QStringLiteral("Line1"), 10800, 1320, 120, 1320);
 
