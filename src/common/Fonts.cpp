@@ -1,5 +1,6 @@
 #include "common/Fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 void installFontSubstitutions()
@@ -12,6 +13,8 @@ void installFontSubstitutions()
                                QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("System"),
                                QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    // The controls that name no font of their own were laid out in this one.
+    QApplication::setFont(namedFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
 QFont namedFont(const QString& face, double points, bool bold)
@@ -19,5 +22,9 @@ QFont namedFont(const QString& face, double points, bool bold)
     QFont font(face);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // The bitmap face sets its letters narrower than its stand-in; the windows
+    // place their labels edge to edge by its widths.
+    if (face == QLatin1String("MS Sans Serif"))
+        font.setStretch(92);
     return font;
 }

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The program asks for its faces by name ("MS Sans Serif", "Arial",
-// "Arial Rounded MT Bold", "System"); this installs the stand-ins that Linux has.
+// "Arial Rounded MT Bold", "System"); this installs the stand-ins that Linux has
+// and makes "MS Sans Serif" 8 point the default font of the controls.
 void installFontSubstitutions();
 
 // A font of the given face, point size and weight.

@@ -79,7 +79,6 @@ ConstantsSheet::ConstantsSheet()
     setWindowTitle(QStringLiteral("Constants"));
     setWindowIcon(QIcon(QStringLiteral(":/orvalis.png")));
     setOuterGeometry(2025, 1395, 7245, 5595);
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 7));
 
     const QFont large = namedFont(QStringLiteral("MS Sans Serif"), 12);
     for (const SheetLabel& entry : kLabels) {
