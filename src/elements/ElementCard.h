@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/EnablingRule.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+struct CardDesign;
+struct ElementRecord;
+
+// The card of one element: its name and symbol in a frame and seven lines of
+// its data, all fixed when the card is built. Opened from the periodic table,
+// which it disables while it is shown.
+class ElementCard : public RuledWindow {
+    Q_OBJECT
+
+public:
+    explicit ElementCard(const ElementRecord& record);
+
+protected:
+    // Closed by the window manager although it has no close box: the table
+    // must not stay disabled with no card left to close, so this does what
+    // OK does.
+    void Terminate() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ElementCard(const ElementRecord& record, const CardDesign& design);
+
+    void CloseElementCard();
+
+    bool m_fixedBorder;
+    QPushButton* Command1;
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    // Label2 to Label9; Label9 is null on the cards without a second
+    // configuration line.
+    std::array<QLabel*, 8> m_lines{};
+};
+
+// The card of an atomic number, 1 to 104; each card is built on its first use.
+ElementCard& elementCard(int atomicNumber);
