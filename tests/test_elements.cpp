@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -531,16 +532,17 @@ private slots:
     void windowManagerClosingACardGivesTheTableBack()
     {
         Form* table = openTable();
-        Form* card = openCard("Fe");
+        QPointer<Form> card = openCard("Fe");
         QVERIFY(table && card && !table->isEnabled());
         card->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(table->isEnabled());
-        QVERIFY(!card->isVisible());
-        QCOMPARE(window("fe"), card);
+        // Hidden as by its OK, not unloaded.
+        QVERIFY(card && !card->isVisible());
+        QCOMPARE(window("fe"), card.data());
         QVERIFY(!window("frmEditor")->isEnabled());
 
-        QCOMPARE(openCard("Fe"), card);
+        QCOMPARE(openCard("Fe"), card.data());
         QVERIFY(card->isVisible() && !table->isEnabled());
     }
 
