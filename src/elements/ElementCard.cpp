@@ -59,6 +59,7 @@ ElementCard::ElementCard(const ElementRecord& record, const CardDesign& design)
         record.ElectronConfigurationLine2,
     };
     const QFont lineFont = namedFont(QStringLiteral("Arial"), 9.75, true);
+    // Label2 to Label9; Label9 only where the record has a second line.
     for (int i = 0; i < 8; ++i) {
         if (texts[i].isEmpty())
             continue;
@@ -66,7 +67,6 @@ ElementCard::ElementCard(const ElementRecord& record, const CardDesign& design)
                                        design.lines[i]);
         line->setFont(lineFont);
         line->setAutoFillBackground(true);
-        m_lines[i] = line;
     }
 
     if (design.windowForeColor) {

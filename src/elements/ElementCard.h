@@ -2,8 +2,6 @@
 
 #include "common/EnablingRule.h"
 
-#include <array>
-
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -11,8 +9,8 @@ struct CardDesign;
 struct ElementRecord;
 
 // The card of one element: its name and symbol in a frame and seven lines of
-// its data, all fixed when the card is built. Opened from the periodic table,
-// which it disables while it is shown.
+// its data, all fixed when the card is built. The periodic table that opens
+// it stays disabled until the card is closed.
 class ElementCard : public RuledWindow {
     Q_OBJECT
 
@@ -35,9 +33,6 @@ private:
     QPushButton* Command1;
     QGroupBox* Frame1;
     QLabel* Label1;
-    // Label2 to Label9; Label9 is null on the cards without a second
-    // configuration line.
-    std::array<QLabel*, 8> m_lines{};
 };
 
 // The card of an atomic number, 1 to 104; each card is built on its first use.
