@@ -323,6 +323,19 @@ private slots:
         QVERIFY(loadedCards().isEmpty());
     }
 
+    void enterActsOnTheFocusedButtonAndEscOnNothing()
+    {
+        openTable();
+        auto* sodium = control<QPushButton>("periodic", "Command2");
+        QVERIFY(sodium);
+        QTest::keyClick(sodium, Qt::Key_Escape);
+        QVERIFY(window("periodic")->isVisible());
+        QVERIFY(window("periodic")->isEnabled());
+        QTest::keyClick(sodium, Qt::Key_Return);
+        QVERIFY(window("na") && window("na")->isVisible());
+        QVERIFY(!window("periodic")->isEnabled());
+    }
+
     void buttonPositions_data()
     {
         QTest::addColumn<QString>("symbol");

@@ -44,8 +44,9 @@ W* place(W* widget, const QString& name, Place at)
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, Place at)
 {
     auto* b = place(new QPushButton(caption, parent), name, at);
-    // No window of the program has a default button.
-    b->setAutoDefault(false);
+    // No window of the program has a default button; Enter acts on the
+    // button that has the focus, which Qt grants to auto-default buttons.
+    b->setAutoDefault(true);
     b->setDefault(false);
     return b;
 }
