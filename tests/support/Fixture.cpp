@@ -37,6 +37,11 @@ void end()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    // Ending the program asks the event loop to quit. With no exec() running,
+    // that request stays and makes every later modal dialog return at once;
+    // a short exec() takes it back.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 bool running()
