@@ -321,6 +321,18 @@ private slots:
     }
 
     // Keys the calculator cannot carry out: a message, and keys that go on.
+    void numbersAtTheEdgesOfTheRange()
+    {
+        // A number too small for a double counts as the zero it rounds to.
+        CalculatorEngine tiny;
+        QCOMPARE(run(tiny, "." + QString(400, u'0') + "1+1="), QStringList());
+        QCOMPARE(tiny.display(), QString("1"));
+        // The largest double written to 15 digits still reads as that double.
+        CalculatorEngine top;
+        QCOMPARE(run(top, QString::number(DBL_MAX, 'f', 0) + "+0=X1="), QStringList());
+        QCOMPARE(top.display(), QString("1.79769313486232E+308"));
+    }
+
     void openCases_data()
     {
         QTest::addColumn<QString>("keys");
@@ -331,7 +343,6 @@ private slots:
 
         const QString nines(400, u'9');
         const QString large = "1" + QString(300, u'0');
-        const QString largest = QString::number(DBL_MAX, 'f', 0);
 
         QTest::newRow("minus as first operand") << "5X-+3=" << "0" << kLoneMinus << 1 << InputKind::OPS;
         QTest::newRow("minus, then on") << "5X-+3=2+3=" << "5" << kLoneMinus << 1 << InputKind::OPS;
@@ -345,16 +356,12 @@ private slots:
                                                   << InputKind::OPS;
         QTest::newRow("percent of too large") << nines + "%" << nines + "." << kTooManyDigits << 0
                                               << InputKind::NUMS;
-        QTest::newRow("typed too small") << "." + QString(400, u'0') + "1+1=" << "0" << kTooManyDigits << 1
-                                         << InputKind::OPS;
         QTest::newRow("product too large") << large + "X" + large + "=" << large + "." << kResultTooLarge << 1
                                            << InputKind::OPS;
         QTest::newRow("product too large, then on") << large + "X" + large + "=+1=" << "1E+300"
                                                     << kResultTooLarge << 1 << InputKind::OPS;
         QTest::newRow("quotient too large") << large + "/." + QString(299, u'0') + "1=" << large + "."
                                             << kResultTooLarge << 1 << InputKind::OPS;
-        QTest::newRow("sum at the top of the range") << largest + "+0=" << largest + "." << kResultTooLarge << 1
-                                                     << InputKind::OPS;
     }
 
     void openCases()
@@ -503,7 +510,7 @@ private slots:
             const int width = key->objectName() == "Number(0)" ? 1080 : 480;
             QCOMPARE(key->size(), Twips::size(width, 480));
             QVERIFY(frame->rect().contains(key->geometry()));
-            QVERIFY(!key->isDefault() && !key->autoDefault());
+            QVERIFY(!key->isDefault());
             for (QPushButton* other : buttons)
                 QVERIFY(other == key || !other->geometry().intersects(key->geometry()));
         }

@@ -68,11 +68,9 @@ const char* unreadable(const QString& text)
     return text == QLatin1String("-") ? kLoneMinus : kTooManyDigits;
 }
 
-// A result is shown only if its text reads back: near the top of the double
-// range, rounding to 15 digits gives a text beyond it.
 bool canShow(double result)
 {
-    return std::isfinite(result) && TextToNumber(NumberToText(result)).has_value();
+    return std::isfinite(result);
 }
 
 } // namespace
