@@ -1,5 +1,7 @@
 #include "support/Fixture.h"
 
+#include "../fuzz/CalculatorProperty.h"
+
 #include "calculator/CalculatorEngine.h"
 #include "common/Form.h"
 #include "common/NumberText.h"
@@ -110,19 +112,6 @@ QStringList run(CalculatorEngine& engine, const QString& sequence)
 int operandCount(const CalculatorEngine& engine)
 {
     return engine.state().OperandCount;
-}
-
-// What the display may always show: a number (with the separator trailing a
-// whole part), a lone minus sign waiting for its digits, or the reset text.
-bool isDisplayText(const CalculatorEngine& engine)
-{
-    const QString& shown = engine.display();
-    if (shown.contains(u"inf", Qt::CaseInsensitive) || shown.contains(u"nan", Qt::CaseInsensitive))
-        return false;
-    if (shown == u"-" || shown == engine.separators().reset)
-        return true;
-    const QString& separator = engine.separators().alone;
-    return TextToNumber(shown) || (shown.endsWith(separator) && TextToNumber(shown.chopped(separator.size())));
 }
 
 struct Sequence {
@@ -423,7 +412,7 @@ private slots:
                 const std::optional<QString> message = engine.takeMessage();
                 const CalculatorState& state = engine.state();
                 const QString where = pressed + "-> " + engine.display();
-                QVERIFY2(isDisplayText(engine), qPrintable(where));
+                QVERIFY2(CalculatorProperty::isDisplayText(engine), qPrintable(where));
                 QVERIFY2(!message || known.contains(*message), qPrintable(where));
                 QVERIFY2(state.OperandCount >= 0, qPrintable(where));
                 QVERIFY2(state.InputState != InputKind::NONE || state.OperandCount == 0, qPrintable(where));
