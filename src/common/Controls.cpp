@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 class LineControl : public QWidget {
@@ -62,7 +64,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& caption, Plac
 
 QLineEdit* textBox(QWidget* parent, const QString& name, Place at)
 {
-    return place(new QLineEdit(parent), name, at);
+    auto* box = place(new QLineEdit(parent), name, at);
+    // The boxes set no length limit of their own.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
 }
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, Place at)

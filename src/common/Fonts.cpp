@@ -24,7 +24,6 @@ QFont namedFont(const QString& face, double points, bool bold)
     font.setBold(bold);
     // The bitmap face sets its letters narrower than its stand-in; the windows
     // place their labels edge to edge by its widths.
-    if (face == QLatin1String("MS Sans Serif"))
-        font.setStretch(92);
+    font.setStretch(face == QLatin1String("MS Sans Serif") ? 92 : QFont::Unstretched);
     return font;
 }
