@@ -37,6 +37,11 @@ void end()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    // Program::end() quits the application, and with no main loop running that
+    // quit stays pending: every modal dialog of the next start would return at
+    // once. A main loop that ends at once takes it up.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 bool running()
