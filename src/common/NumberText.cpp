@@ -153,10 +153,9 @@ double LeadingNumber(const QString& text)
     return strtodC(number.c_str());
 }
 
-namespace {
-
-QString generalFormat(double x, const QString& point)
+QString NumberToText(double x)
 {
+    const QString point = QLocale().decimalPoint();
     if (std::isnan(x))
         return QStringLiteral("NaN");
     if (std::isinf(x))
@@ -200,16 +199,17 @@ QString generalFormat(double x, const QString& point)
            + QString::fromLatin1(digits.c_str() + whole);
 }
 
-} // namespace
-
-QString NumberToText(double x)
+double LeadingNumberInLocale(const QString& text)
 {
-    return generalFormat(x, QLocale().decimalPoint());
+    const QString point = QLocale().decimalPoint();
+    if (point == u".")
+        return LeadingNumber(text);
+    QString reading = text;
+    reading.replace(u'.', u'_').replace(point, QStringLiteral("."));
+    return LeadingNumber(reading);
 }
 
 QString FormatResult(double x)
 {
-    // The text in between is written with ".", the only point that
-    // LeadingNumber reads, so that the rounding holds under every locale.
-    return NumberToText(LeadingNumber(generalFormat(x, QStringLiteral("."))));
+    return NumberToText(LeadingNumberInLocale(NumberToText(x)));
 }

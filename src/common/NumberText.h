@@ -22,12 +22,16 @@ bool IsNumberOutOfRange(const QString& text);
 // leading number too large for a double gives an infinity of its sign.
 double LeadingNumber(const QString& text);
 
+// LeadingNumber of a text written the user's way: the locale's decimal
+// separator stands for the point, and a "." ends the number where the
+// separator is another. Where the separator is "." the two are the same.
+double LeadingNumberInLocale(const QString& text);
+
 // The general format: at most 15 significant digits, no trailing zeros, "-"
 // before negative values, the locale's decimal separator, and the exponent
 // form ("1.66054E-27", "1E+15") below 1E-5 and from 1E+15 on.
 QString NumberToText(double x);
 
-// NumberToText of the value rounded to 15 significant digits: the text that
-// LeadingNumber reads back from NumberToText where the separator is ".", and
-// the same rounding under any other separator.
+// NumberToText(LeadingNumberInLocale(NumberToText(x))): the value rounded to
+// 15 significant digits, whatever the locale's separator.
 QString FormatResult(double x);

@@ -9,9 +9,7 @@
 double StepMath::readBack(double x)
 {
     check(x);
-    // Every text that NumberToText writes reads back, under any separator;
-    // LeadingNumber would stop at a ",".
-    return TextToNumber(NumberToText(x)).value_or(x);
+    return LeadingNumberInLocale(NumberToText(x));
 }
 
 QString StepMath::text(double x)
