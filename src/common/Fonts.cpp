@@ -10,7 +10,7 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"),
-                               QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("System"),
                                QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     // The controls that name no font of their own were laid out in this one.
