@@ -37,6 +37,11 @@ void end()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+    // Ending asks the application's event loop to quit. Tests run none, so the
+    // request would stay pending and make every later modal dialog return at
+    // once: a short run of the loop takes it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 bool running()
@@ -129,8 +134,19 @@ void DialogAnswerer::record(QMessageBox* box)
 void DialogAnswerer::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_lastSeen)
+    if (!modal)
         return;
+    if (modal == m_lastSeen) {
+        // Answered but still open (a file dialog that opened a folder, say):
+        // closed after a while, so that the test fails instead of hanging.
+        if (++m_stuckTicks >= 100) {
+            m_stuckTicks = 0;
+            ++unexpected;
+            modal->close();
+        }
+        return;
+    }
+    m_stuckTicks = 0;
 
     if (m_answers.isEmpty()) {
         // Give an expected answer the chance to be armed, then close it.
