@@ -51,10 +51,12 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
     if (info.exists() && !info.isWritable())
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(bytes);
-    file.write("\r\n", 2);
+    // A write cut short (a full disk) reports fewer bytes and no error; the
+    // new file is then dropped with the QSaveFile.
+    if (file.write(bytes) != bytes.size() || file.write("\r\n", 2) != 2)
+        return false;
     return file.commit();
 }
 

@@ -6,7 +6,8 @@ namespace NotepadText {
 
 QString fromFile(const QByteArray& bytes)
 {
-    return Windows1252::decode(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // CR LF pairs first, so that a CR before a pair stays a break of its own.
+    return Windows1252::decode(bytes).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
 }
 
 QString plain(const QString& boxText)

@@ -8,8 +8,8 @@
 // as a paragraph of its own; plain text has "\n".
 namespace NotepadText {
 
-// The text of a file's bytes for the text box: CR LF becomes "\n". A lone CR or
-// LF is left as it is, and the box makes a line break of it too.
+// The text of a file's bytes for the text box: CR LF becomes "\n", and so does
+// a lone CR, which the box would make a line break of in any case.
 QString fromFile(const QByteArray& bytes);
 
 // The box's own text (paragraphs and line separators) as plain text.
