@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// How line breaks pass between the notepad's files, its text box and the
-// clipboard. A file breaks its lines with CR LF; the text box keeps each line
-// as a paragraph of its own; plain text has "\n".
+// The notepad's file format and how line breaks pass between its files, its
+// text box and the clipboard. A file holds one byte per character in
+// Windows-1252 and breaks its lines with CR LF; the text box keeps each line as
+// a paragraph of its own; plain text has "\n".
 namespace NotepadText {
 
 // The text of a file's bytes for the text box: CR LF becomes "\n", and so does
@@ -16,7 +17,8 @@ QString fromFile(const QByteArray& bytes);
 QString plain(const QString& boxText);
 
 // The bytes of the box's text for a file, every line break as CR LF.
-// unstorable counts the characters written as "?".
+// Characters that Windows-1252 cannot hold are written as "?", one for each;
+// unstorable counts them.
 QByteArray toFile(const QString& boxText, qsizetype* unstorable);
 
 } // namespace NotepadText
