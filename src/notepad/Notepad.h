@@ -22,6 +22,7 @@ private:
 
     Form& m_workbench;
     QPlainTextEdit* m_txtEdit;
-    NotepadFiles* m_files;
+    // A child of the workbench, where it is found by its name "NotepadFiles".
+    NotepadFiles* m_files = nullptr;
     EditMenu m_editMenu;
 };
