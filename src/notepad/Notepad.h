@@ -1,8 +1,11 @@
 #pragma once
 
+#include "notepad/EditMenu.h"
+
 #include <QObject>
 
 class Form;
+class NotepadFiles;
 class QMenu;
 class QPlainTextEdit;
 
@@ -12,4 +15,14 @@ class Notepad : public QObject {
 
 public:
     Notepad(Form& workbench, QPlainTextEdit* txtEdit, QMenu* fileMenu, QMenu* editMenu);
+
+private:
+    void mnuFileItem_Click(int index);
+    void mnuFileArray_Click(int index);
+
+    Form& m_workbench;
+    QPlainTextEdit* m_txtEdit;
+    // A child of the workbench, where it is found by its name "NotepadFiles".
+    NotepadFiles* m_files = nullptr;
+    EditMenu m_editMenu;
 };

@@ -134,8 +134,19 @@ void DialogAnswerer::record(QMessageBox* box)
 void DialogAnswerer::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_lastSeen)
+    if (!modal)
         return;
+    if (modal == m_lastSeen) {
+        // Answered but still open (a file dialog that opened a folder, say):
+        // closed after a while, so that the test fails instead of hanging.
+        if (++m_stuckTicks >= 100) {
+            m_stuckTicks = 0;
+            ++unexpected;
+            modal->close();
+        }
+        return;
+    }
+    m_stuckTicks = 0;
 
     if (m_answers.isEmpty()) {
         // Give an expected answer the chance to be armed, then close it.

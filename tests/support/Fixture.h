@@ -102,6 +102,7 @@ private:
     QTimer m_timer;
     QPointer<QWidget> m_lastSeen;
     int m_idleTicks = 0;
+    int m_stuckTicks = 0;
 };
 
 } // namespace Fixture

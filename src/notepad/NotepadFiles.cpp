@@ -1,0 +1,118 @@
+#include "notepad/NotepadFiles.h"
+
+#include "common/Form.h"
+#include "common/MessageBox.h"
+#include "notepad/NotepadText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+// Far more than a student's note; larger files are refused rather than read.
+constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+const QString OpenError = QStringLiteral("Error encountered while trying to open file, please retry.");
+const QString OpenErrorTitle = QStringLiteral("Text Editor");
+const QString OverwriteQuestion = QStringLiteral("Overwrite existing file?");
+const QString CloseError = QStringLiteral("Error occurred while trying to close file, please retry.");
+const QString UnstorableQuestion = QStringLiteral(
+    "Some characters of the text cannot be saved in a text file and would be written as \"?\". "
+    "Save anyway?");
+
+// The whole content of a regular file within the size limit, the file closed
+// again; nothing if it cannot be read.
+std::optional<QByteArray> readWhole(const QString& path)
+{
+    // A folder cannot be read; a device or a pipe could block or never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxFileSize)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
+        return std::nullopt;
+    return bytes;
+}
+
+// Writes into a new file that replaces the old one only once it is complete,
+// so that a write that fails leaves the file that was there as it was.
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    // A file that may not be written stays, even where its folder would let it be replaced.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isWritable())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    // A write cut short (a full disk) reports fewer bytes and no error; the
+    // new file is then dropped with the QSaveFile.
+    if (file.write(bytes) != bytes.size() || file.write("\r\n", 2) != 2)
+        return false;
+    return file.commit();
+}
+
+} // namespace
+
+NotepadFiles::NotepadFiles(Form& workbench, QPlainTextEdit* txtEdit, QMenu* fileMenu)
+    : QObject(&workbench)
+    , m_workbench(workbench)
+    , m_txtEdit(txtEdit)
+    , m_recentFiles(fileMenu)
+{
+    setObjectName(QStringLiteral("NotepadFiles"));
+}
+
+QString NotepadFiles::captionFor(const QString& name)
+{
+    return QStringLiteral("Text Editor: ") + name;
+}
+
+void NotepadFiles::OpenFile(QString path)
+{
+    if (m_workbench.windowTitle() == captionFor(path))
+        return;
+    const std::optional<QByteArray> bytes = readWhole(path);
+    if (!bytes) {
+        MsgBox(OpenError, MsgOkExclamation, OpenErrorTitle);
+        return;
+    }
+    m_txtEdit->setPlainText(NotepadText::fromFile(*bytes));
+    AddRecentFile(path);
+    m_workbench.setWindowTitle(captionFor(path));
+}
+
+void NotepadFiles::SaveFileAs(QString path)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isDir() && MsgBox(OverwriteQuestion, MsgYesNoQuestion) == AnswerNo)
+        return;
+    qsizetype unstorable = 0;
+    const QByteArray bytes = NotepadText::toFile(m_txtEdit->document()->toRawText(), &unstorable);
+    if (unstorable > 0 && MsgBox(UnstorableQuestion, MsgYesNoQuestion) == AnswerNo)
+        return;
+    if (!writeWhole(path, bytes))
+        MsgBox(CloseError, MsgOkExclamation);
+}
+
+void NotepadFiles::AddRecentFile(const QString& path)
+{
+    m_recentFiles.showSeparator();
+    for (int i = 0; i <= m_recentFileCount; ++i) {
+        if (m_recentFiles.caption(i) == path)
+            return;
+    }
+    // The count is 16 bits wide: once it is used up, further paths are not listed.
+    if (m_recentFileCount == std::numeric_limits<qint16>::max())
+        return;
+    ++m_recentFileCount;
+    m_recentFiles.create(m_recentFileCount, path);
+}

@@ -1,0 +1,717 @@
+#include "support/Fixture.h"
+
+#include "common/Form.h"
+#include "notepad/NotepadFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace Fixture;
+
+namespace {
+
+const QString InitialCaption = QStringLiteral("Orvalis  Version 1.0");
+const QString OpenError = QStringLiteral("Error encountered while trying to open file, please retry.");
+const QString OverwriteQuestion = QStringLiteral("Overwrite existing file?");
+const QString CloseError = QStringLiteral("Error occurred while trying to close file, please retry.");
+const QString UnstorableQuestion = QStringLiteral(
+    "Some characters of the text cannot be saved in a text file and would be written as \"?\". "
+    "Save anyway?");
+const QString Cancel = QStringLiteral("<cancel>");
+constexpr qint64 SizeLimit = 64 * 1024 * 1024;
+
+bool runningAsRoot()
+{
+    return geteuid() == 0;
+}
+
+QMessageBox::StandardButton buttonFor(const QString& answer)
+{
+    if (answer == "yes")
+        return QMessageBox::Yes;
+    if (answer == "no")
+        return QMessageBox::No;
+    return QMessageBox::Ok;
+}
+
+void verifyMessage(const Message& seen, const QString& text, int flags, const QString& title)
+{
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.title, title);
+    if (flags == 292) {
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.defaultButton, QMessageBox::No);
+    } else {
+        QCOMPARE(flags, 48);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+}
+
+QByteArray everyByteButCrLf()
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            bytes.append(char(b));
+    }
+    return bytes;
+}
+
+} // namespace
+
+class NotepadTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DialogAnswerer> m_answerer;
+
+    QString path(const QString& name) const
+    {
+        return name == "Untitled" ? name : m_dir->filePath(name);
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray readFile(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static NotepadFiles* files()
+    {
+        return window("frmEditor")->findChild<NotepadFiles*>("NotepadFiles");
+    }
+
+    static QPlainTextEdit* box() { return control<QPlainTextEdit>("frmEditor", "txtEdit"); }
+
+    static QString caption() { return window("frmEditor")->windowTitle(); }
+
+    static QMenu* menu(const char* name) { return window("MDIForm1")->findChild<QMenu*>(name); }
+
+    // The recent entries as the File menu shows them, in menu order.
+    static QStringList recentEntries()
+    {
+        QStringList shown;
+        for (QAction* action : menu("mnuFile")->actions()) {
+            const QString name = action->objectName();
+            if (name.startsWith("mnuFileArray(") && name != "mnuFileArray(0)") {
+                if (name != QString("mnuFileArray(%1)").arg(shown.size() + 1) || !action->isVisible())
+                    return {"entry out of order or hidden: " + name};
+                shown << action->text();
+            }
+        }
+        return shown;
+    }
+
+    QStringList recentEntriesFor(const QStringList& names) const
+    {
+        QStringList shown;
+        for (const QString& name : names)
+            shown << QString(path(name)).replace("&", "&&");
+        return shown;
+    }
+
+    void verifyState(const QString& text, const QString& captionName, const QString& currentName,
+                     const QStringList& recent)
+    {
+        QCOMPARE(box()->toPlainText(), text);
+        QCOMPARE(caption(), captionName.isEmpty() ? InitialCaption
+                                                  : NotepadFiles::captionFor(path(captionName)));
+        QCOMPARE(files()->CurrentFileName(), currentName.isEmpty() ? QString() : path(currentName));
+        QCOMPARE(recentEntries(), recentEntriesFor(recent));
+        QCOMPARE(files()->RecentFileCount(), qint16(recent.size()));
+        QCOMPARE(menuItem("mnuFileArray(0)")->isVisible(), !recent.isEmpty());
+    }
+
+    // Chooses Open... or Save As..., answers its dialog with the file (or
+    // cancels it) and then the message boxes that follow with these buttons.
+    void fileCommand(const char* item, const QString& name, const QList<QMessageBox::StandardButton>& answers)
+    {
+        if (name == Cancel)
+            m_answerer->cancelFile();
+        else
+            m_answerer->chooseFile(path(name));
+        for (QMessageBox::StandardButton answer : answers)
+            m_answerer->answerMessage(answer);
+        menuItem(item)->trigger();
+    }
+    void open(const QString& name, const QList<QMessageBox::StandardButton>& answers = {})
+    {
+        fileCommand("mnuFileItem(1)", name, answers);
+    }
+    void saveAs(const QString& name, const QList<QMessageBox::StandardButton>& answers = {})
+    {
+        fileCommand("mnuFileItem(2)", name, answers);
+    }
+
+    void verifyAllAnswered()
+    {
+        QVERIFY(m_answerer->done());
+        QCOMPARE(m_answerer->unexpected, 0);
+    }
+
+    static void activateFrame()
+    {
+        Form* frame = window("MDIForm1");
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        box()->setFocus();
+    }
+
+    // Opens the Edit menu from the menu bar, as a user would, and closes it again.
+    static void openEditMenu()
+    {
+        QMenuBar* bar = window("MDIForm1")->findChild<QMenuBar*>();
+        QMenu* edit = menu("mnuEdit");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+        QTRY_VERIFY(edit->isVisible());
+        edit->hide();
+        QTRY_VERIFY(!edit->isVisible());
+    }
+
+    static void select(int start, int end)
+    {
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        box()->setTextCursor(cursor);
+    }
+
+private slots:
+    void init()
+    {
+        start();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_answerer = std::make_unique<DialogAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_answerer.reset();
+        end();
+        m_dir.reset();
+    }
+
+    void menusAndStartState()
+    {
+        const QStringList fileCaptions = {"&New", "&Open...", "Save &As...", "", "E&xit"};
+        for (int i = 0; i < fileCaptions.size(); ++i) {
+            QAction* item = menuItem(QString("mnuFileItem(%1)").arg(i));
+            QVERIFY(item);
+            QCOMPARE(item->text(), fileCaptions[i]);
+            QCOMPARE(item->isSeparator(), i == 3);
+            QVERIFY(item->shortcut().isEmpty());
+            QCOMPARE(menu("mnuFile")->actions().at(i), item);
+        }
+        QAction* separator = menuItem("mnuFileArray(0)");
+        QVERIFY(separator && separator->isSeparator());
+        QCOMPARE(menu("mnuFile")->actions().at(5), separator);
+
+        const QStringList editCaptions = {"Cu&t", "C&opy", "&Paste"};
+        const QList<QKeySequence> shortcuts = {QKeySequence("Ctrl+X"), QKeySequence("Ctrl+C"),
+                                               QKeySequence("Ctrl+V")};
+        for (int i = 0; i < editCaptions.size(); ++i) {
+            QAction* item = menuItem(QString("mnuEditItem(%1)").arg(i));
+            QVERIFY(item);
+            QCOMPARE(item->text(), editCaptions[i]);
+            QCOMPARE(item->shortcut(), shortcuts[i]);
+            QVERIFY(item->isEnabled());
+        }
+        verifyState("", "", "", {});
+    }
+
+    // Every row starts with a.txt read through Open..., then runs an optional
+    // step and one File command, and checks the notepad's whole state.
+    void fileCommands_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("captionName");
+        QTest::addColumn<QString>("currentName");
+        QTest::addColumn<QStringList>("recent");
+        QTest::addColumn<QString>("checkedFile");
+        QTest::addColumn<QByteArray>("checkedBytes");
+
+        const QStringList a = {"a.txt"};
+        const QStringList ab = {"a.txt", "b.txt"};
+        const QByteArray saved = "alpha\r\n\r\n";
+        QTest::newRow("New") << "" << "new" << "" << "" << "" << 0
+                             << "" << "Untitled" << "Untitled" << a << "" << QByteArray();
+        QTest::newRow("Open, read") << "" << "open" << "b.txt" << "" << "" << 0
+                                    << "beta\n" << "b.txt" << "b.txt" << ab << "" << QByteArray();
+        QTest::newRow("Open, other letter case read") << "" << "open" << "A.txt" << "" << "" << 0
+            << "upper\n" << "A.txt" << "A.txt" << QStringList{"a.txt", "A.txt"} << "" << QByteArray();
+        QTest::newRow("Open, shown already and edited") << "edit" << "open" << "a.txt" << "" << "" << 0
+            << "edited" << "a.txt" << "a.txt" << a << "" << QByteArray();
+        QTest::newRow("Open after New reads again") << "new" << "open" << "a.txt" << "" << "" << 0
+            << "alpha\n" << "a.txt" << "a.txt" << a << "" << QByteArray();
+        QTest::newRow("Open, missing file") << "edit" << "open" << "missing.txt" << "ok" << OpenError << 48
+            << "edited" << "a.txt" << "missing.txt" << a << "" << QByteArray();
+        QTest::newRow("Open, file too large") << "" << "open" << "huge.txt" << "ok" << OpenError << 48
+            << "alpha\n" << "a.txt" << "huge.txt" << a << "" << QByteArray();
+        QTest::newRow("Open, cancelled") << "edit" << "open" << Cancel << "" << "" << 0
+            << "edited" << "a.txt" << "a.txt" << a << "" << QByteArray();
+        QTest::newRow("Save As, new file") << "" << "save" << "c.txt" << "" << "" << 0
+            << "alpha\n" << "a.txt" << "c.txt" << a << "c.txt" << saved;
+        QTest::newRow("Save As, over a file") << "" << "save" << "b.txt" << "yes" << OverwriteQuestion << 292
+            << "alpha\n" << "a.txt" << "b.txt" << a << "b.txt" << saved;
+        QTest::newRow("Save As, over the file shown") << "" << "save" << "a.txt" << "yes" << OverwriteQuestion
+            << 292 << "alpha\n" << "a.txt" << "a.txt" << a << "a.txt" << saved;
+        QTest::newRow("Save As, declined") << "edit" << "save" << "b.txt" << "no" << OverwriteQuestion << 292
+            << "edited" << "a.txt" << "b.txt" << a << "b.txt" << QByteArray("beta\r\n");
+        QTest::newRow("Save As, parent is a file") << "" << "save" << "a.txt/x.txt" << "ok" << CloseError << 48
+            << "alpha\n" << "a.txt" << "a.txt/x.txt" << a << "a.txt" << QByteArray("alpha\r\n");
+        QTest::newRow("Save As, cancelled") << "" << "save" << Cancel << "" << "" << 0
+            << "alpha\n" << "a.txt" << "a.txt" << a << "a.txt" << QByteArray("alpha\r\n");
+        QTest::newRow("Recent entry after New") << "new" << "recent1" << "" << "" << "" << 0
+            << "alpha\n" << "a.txt" << "Untitled" << a << "" << QByteArray();
+        QTest::newRow("Recent entry of the file shown") << "edit" << "recent1" << "" << "" << "" << 0
+            << "edited" << "a.txt" << "a.txt" << a << "" << QByteArray();
+        QTest::newRow("Recent entry after another file") << "open b" << "recent1" << "" << "" << "" << 0
+            << "alpha\n" << "a.txt" << "b.txt" << ab << "" << QByteArray();
+    }
+
+    void fileCommands()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        QFETCH(int, flags);
+        QFETCH(QString, text);
+        QFETCH(QString, captionName);
+        QFETCH(QString, currentName);
+        QFETCH(QStringList, recent);
+        QFETCH(QString, checkedFile);
+        QFETCH(QByteArray, checkedBytes);
+
+        writeFile("a.txt", "alpha\r\n");
+        writeFile("b.txt", "beta\r\n");
+        writeFile("A.txt", "upper\r\n");
+        {
+            QFile huge(path("huge.txt"));
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(SizeLimit + 1));
+        }
+        open("a.txt");
+        if (before == "new")
+            menuItem("mnuFileItem(0)")->trigger();
+        else if (before == "edit")
+            box()->setPlainText("edited");
+        else if (before == "open b")
+            open("b.txt");
+        verifyAllAnswered();
+        QVERIFY(m_answerer->messages.isEmpty());
+
+        QList<QMessageBox::StandardButton> answers;
+        if (!answer.isEmpty())
+            answers << buttonFor(answer);
+        if (command == "new") {
+            menuItem("mnuFileItem(0)")->trigger();
+        } else if (command == "open") {
+            open(name, answers);
+        } else if (command == "save") {
+            saveAs(name, answers);
+        } else {
+            for (QMessageBox::StandardButton button : answers)
+                m_answerer->answerMessage(button);
+            menuItem("mnuFileArray(1)")->trigger();
+        }
+
+        verifyAllAnswered();
+        QCOMPARE(m_answerer->messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            verifyMessage(m_answerer->messages.first(), message, flags,
+                          message == OpenError ? "Text Editor" : "Orvalis");
+        verifyState(text, captionName, currentName, recent);
+        if (!checkedFile.isEmpty())
+            QCOMPARE(readFile(checkedFile), checkedBytes);
+    }
+
+    void fileDialogsOfferTheFiltersWithTextFilesPreselected()
+    {
+        // The user picks another filter in the first dialog and cancels it.
+        QTimer pickBatch;
+        connect(&pickBatch, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->selectNameFilter("Batch Files (*.bat)");
+                dialog->reject();
+            }
+        });
+        pickBatch.start(10);
+        menuItem("mnuFileItem(1)")->trigger();
+        pickBatch.stop();
+
+        open(Cancel);
+        saveAs(Cancel);
+        verifyAllAnswered();
+        QCOMPARE(m_answerer->fileDialogs.size(), 2);
+        const QStringList filters = {"All Files (*.*)", "Text Files (*.txt)", "Batch Files (*.bat)"};
+        for (const FileDialogSeen& seen : m_answerer->fileDialogs) {
+            QCOMPARE(seen.filters, filters);
+            QCOMPARE(seen.selectedFilter, QString("Text Files (*.txt)"));
+        }
+        QVERIFY(!m_answerer->fileDialogs[0].saving);
+        QVERIFY(m_answerer->fileDialogs[1].saving);
+        verifyState("", "", "", {});
+    }
+
+    // What a file's bytes become in the notepad, and what saving writes back.
+    void bytesOnDisk_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("saved");
+
+        QTest::newRow("empty notepad") << QByteArray() << "" << QByteArray("\r\n");
+        QTest::newRow("empty file") << QByteArray("") << "" << QByteArray("\r\n");
+        QTest::newRow("CR LF lines") << QByteArray("one\r\ntwo\r\n\r\nthree\r\n") << "one\ntwo\n\nthree\n"
+                                     << QByteArray("one\r\ntwo\r\n\r\nthree\r\n\r\n");
+        QTest::newRow("lone CR") << QByteArray("a\rb") << "a\nb" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("lone LF") << QByteArray("a\nb") << "a\nb" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR before CR LF") << QByteArray("a\r\r\nb") << "a\n\nb" << QByteArray("a\r\n\r\nb\r\n");
+        QTest::newRow("NUL bytes") << QByteArray("a\0b\0", 4) << QString::fromLatin1("a\0b\0", 4)
+                                   << QByteArray("a\0b\0\r\n", 6);
+        QByteArray every = everyByteButCrLf();
+        QTest::newRow("every byte but CR and LF") << every << QString() << every + "\r\n";
+    }
+
+    void bytesOnDisk()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, saved);
+
+        if (file.isNull()) {
+            menuItem("mnuFileItem(0)")->trigger();
+        } else {
+            writeFile("in.txt", file);
+            open("in.txt");
+        }
+        if (!text.isNull())
+            QCOMPARE(box()->toPlainText(), text);
+        saveAs("out.txt");
+        verifyAllAnswered();
+        QVERIFY(m_answerer->messages.isEmpty());
+        QCOMPARE(readFile("out.txt"), saved);
+    }
+
+    void windows1252Characters()
+    {
+        QByteArray high;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            high.append(char(b));
+        writeFile("high.txt", high);
+        open("high.txt");
+        const QString text = box()->document()->toRawText();
+        QCOMPARE(text.size(), 128);
+        QCOMPARE(text.at(0x00), QChar(0x20AC));  // euro sign
+        QCOMPARE(text.at(0x01), QChar(0x0081));  // unassigned: the control character
+        QCOMPARE(text.at(0x0A), QChar(0x0160));  // S with caron
+        QCOMPARE(text.at(0x1D), QChar(0x009D));  // unassigned
+        QCOMPARE(text.at(0x1F), QChar(0x0178));  // Y with diaeresis
+        QCOMPARE(text.at(0x20), QChar(0x00A0));  // no-break space
+        QCOMPARE(text.at(0x7F), QChar(0x00FF));
+        saveAs("out.txt");
+        QCOMPARE(readFile("out.txt"), high + "\r\n");
+        verifyAllAnswered();
+    }
+
+    void unstorableCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QByteArray>("saved");
+
+        const QString omega = QString::fromUtf8("\u03A9 = 1 \u20AC");
+        const QString emoji = QString::fromUtf8("a\U0001F600b");
+        QTest::newRow("saved anyway") << omega << false << "yes" << QByteArray("? = 1 \x80\r\n");
+        QTest::newRow("declined") << omega << false << "no" << QByteArray();
+        QTest::newRow("one ? for a character of two code units") << emoji << false << "yes"
+                                                                 << QByteArray("a?b\r\n");
+        QTest::newRow("declined over a file") << omega << true << "no" << QByteArray("old");
+    }
+
+    void unstorableCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, existing);
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, saved);
+
+        QList<QMessageBox::StandardButton> answers;
+        if (existing) {
+            writeFile("out.txt", "old");
+            answers << QMessageBox::Yes;
+        }
+        answers << buttonFor(answer);
+        box()->setPlainText(text);
+        saveAs("out.txt", answers);
+        verifyAllAnswered();
+        QCOMPARE(m_answerer->messages.size(), existing ? 2 : 1);
+        verifyMessage(m_answerer->messages.last(), UnstorableQuestion, 292, "Orvalis");
+        QCOMPARE(readFile("out.txt"), saved);
+        QCOMPARE(QFile::exists(path("out.txt")), !saved.isNull());
+        QCOMPARE(box()->toPlainText(), text);
+    }
+
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("write fails midway") << "size limit";
+        QTest::newRow("read-only file") << "read-only file";
+        QTest::newRow("read-only folder") << "read-only folder";
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, obstacle);
+        if (obstacle != "size limit" && runningAsRoot())
+            QSKIP("permissions do not stop root");
+
+        writeFile("old.txt", "old content\r\n");
+        box()->setPlainText(QString(100000, 'x'));
+        const QList<QMessageBox::StandardButton> answers = {QMessageBox::Yes, QMessageBox::Ok};
+
+        if (obstacle == "size limit") {
+            // A full disk, as far as this process can tell: writes past 1000 bytes fail.
+            rlimit previous {};
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+            const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = previous;
+            small.rlim_cur = 1000;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            saveAs("old.txt", answers);
+            setrlimit(RLIMIT_FSIZE, &previous);
+            std::signal(SIGXFSZ, previousHandler);
+        } else if (obstacle == "read-only file") {
+            QVERIFY(QFile::setPermissions(path("old.txt"), QFile::ReadOwner));
+            saveAs("old.txt", answers);
+        } else {
+            QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+            saveAs("old.txt", answers);
+            QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+
+        verifyAllAnswered();
+        QCOMPARE(m_answerer->messages.size(), 2);
+        verifyMessage(m_answerer->messages[0], OverwriteQuestion, 292, "Orvalis");
+        verifyMessage(m_answerer->messages[1], CloseError, 48, "Orvalis");
+        QCOMPARE(readFile("old.txt"), QByteArray("old content\r\n"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"old.txt"});
+    }
+
+    // The file dialog opens a folder rather than choose it; the routine itself
+    // still refuses one without asking.
+    void saveOverAFolderFails()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+        writeFile("folder/inside.txt", "kept");
+        box()->setPlainText("text");
+        m_answerer->answerMessage(QMessageBox::Ok);
+        files()->SaveFileAs(path("folder"));
+        verifyAllAnswered();
+        QCOMPARE(m_answerer->messages.size(), 1);
+        verifyMessage(m_answerer->messages.first(), CloseError, 48, "Orvalis");
+        QVERIFY(QFileInfo(path("folder")).isDir());
+        QCOMPARE(readFile("folder/inside.txt"), QByteArray("kept"));
+    }
+
+    // A listed file that can no longer be read: the open message, and nothing changes.
+    void recentEntryThatFails_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("folder in its place") << "folder";
+        QTest::newRow("grown too large") << "too large";
+        QTest::newRow("unreadable") << "unreadable";
+    }
+
+    void recentEntryThatFails()
+    {
+        QFETCH(QString, change);
+        if (change == "unreadable" && runningAsRoot())
+            QSKIP("permissions do not stop root");
+
+        writeFile("a.txt", "alpha");
+        open("a.txt");
+        box()->setPlainText("edited");
+        // Another caption, so that the entry is tried rather than taken as shown.
+        writeFile("b.txt", "beta");
+        open("b.txt");
+        box()->setPlainText("edited");
+
+        if (change == "removed") {
+            QVERIFY(QFile::remove(path("a.txt")));
+        } else if (change == "folder") {
+            QVERIFY(QFile::remove(path("a.txt")));
+            QVERIFY(QDir(m_dir->path()).mkdir("a.txt"));
+        } else if (change == "too large") {
+            QFile file(path("a.txt"));
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(SizeLimit + 1));
+        } else {
+            QVERIFY(QFile::setPermissions(path("a.txt"), {}));
+        }
+        m_answerer->answerMessage(QMessageBox::Ok);
+        menuItem("mnuFileArray(1)")->trigger();
+
+        verifyAllAnswered();
+        QCOMPARE(m_answerer->messages.size(), 1);
+        verifyMessage(m_answerer->messages.first(), OpenError, 48, "Text Editor");
+        verifyState("edited", "b.txt", "b.txt", {"a.txt", "b.txt"});
+    }
+
+    void recentEntriesShowPathsAsTheyAre()
+    {
+        writeFile("R&D notes.txt", "research");
+        open("missing.txt", {QMessageBox::Ok});
+        QVERIFY(!menuItem("mnuFileArray(0)")->isVisible());
+
+        open("R&D notes.txt");
+        menuItem("mnuFileItem(0)")->trigger();
+        QCOMPARE(menuItem("mnuFileArray(1)")->text(), path("R&&D notes.txt"));
+        menuItem("mnuFileArray(1)")->trigger();
+        verifyAllAnswered();
+        verifyState("research", "R&D notes.txt", "Untitled", {"R&D notes.txt"});
+    }
+
+    void exitEndsTheProgramWithoutAsking()
+    {
+        box()->setPlainText("unsaved");
+        menuItem("mnuFileItem(4)")->trigger();
+        QVERIFY(Program::isEnding());
+        end();
+        QCOMPARE(Program::loadedWindowCount(), 0);
+        QVERIFY(m_answerer->messages.isEmpty());
+        QCOMPARE(m_answerer->unexpected, 0);
+    }
+
+    void editMenuEnablesCutAndCopyBySelection_data()
+    {
+        QTest::addColumn<int>("selectionEnd");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("one character selected") << 1 << true;
+        QTest::newRow("nothing selected") << 0 << false;
+    }
+
+    void editMenuEnablesCutAndCopyBySelection()
+    {
+        QFETCH(int, selectionEnd);
+        QFETCH(bool, enabled);
+
+        box()->setPlainText("text");
+        // The other state first, so that the opening has something to change.
+        select(0, enabled ? 0 : 1);
+        openEditMenu();
+        select(0, selectionEnd);
+        openEditMenu();
+        QCOMPARE(menuItem("mnuEditItem(0)")->isEnabled(), enabled);
+        QCOMPARE(menuItem("mnuEditItem(1)")->isEnabled(), enabled);
+        QVERIFY(menuItem("mnuEditItem(2)")->isEnabled());
+    }
+
+    void shortcutsActOnlyWhileTheirItemIsEnabled()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        box()->setPlainText("hello world");
+        select(0, 0);
+        openEditMenu();
+        activateFrame();
+
+        // Selected after the menu found nothing selected: Cut and Copy stay disabled.
+        select(0, 5);
+        clipboard->setText("before");
+        QTest::keyClick(box(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(box(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QString("before"));
+        QCOMPARE(box()->toPlainText(), QString("hello world"));
+
+        openEditMenu();
+        activateFrame();
+        QTest::keyClick(box(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QString("hello"));
+        QTest::keyClick(box(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box()->toPlainText(), QString(" world"));
+        select(6, 6);
+        QTest::keyClick(box(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box()->toPlainText(), QString(" worldhello"));
+    }
+
+    void clipboardCommands_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionEnd");
+        QTest::addColumn<QString>("clipboardBefore");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+
+        const QString none;  // a clipboard without text
+        QTest::newRow("Cut") << 0 << 0 << 5 << "x" << " world\nline two" << "hello";
+        QTest::newRow("Cut across lines") << 0 << 6 << 16 << "x" << "hello  two" << "world\nline";
+        QTest::newRow("Cut, nothing selected") << 0 << 3 << 3 << "x" << "hello world\nline two" << "";
+        QTest::newRow("Copy") << 1 << 6 << 11 << "x" << "hello world\nline two" << "world";
+        QTest::newRow("Copy, nothing selected") << 1 << 0 << 0 << "x" << "hello world\nline two" << "";
+        QTest::newRow("Paste at the caret") << 2 << 5 << 5 << "," << "hello, world\nline two" << ",";
+        QTest::newRow("Paste over the selection") << 2 << 0 << 5 << "bye" << "bye world\nline two" << "bye";
+        QTest::newRow("Paste lines") << 2 << 11 << 11 << "\nthree" << "hello world\nthree\nline two"
+                                     << "\nthree";
+        QTest::newRow("Paste with no text deletes the selection") << 2 << 0 << 6 << none
+                                                                  << "world\nline two" << "";
+    }
+
+    void clipboardCommands()
+    {
+        QFETCH(int, item);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionEnd);
+        QFETCH(QString, clipboardBefore);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+
+        QClipboard* board = QGuiApplication::clipboard();
+        if (clipboardBefore.isNull())
+            board->clear();
+        else
+            board->setText(clipboardBefore);
+        box()->setPlainText("hello world\nline two");
+        select(selectionStart, selectionEnd);
+        menuItem(QString("mnuEditItem(%1)").arg(item))->trigger();
+        QCOMPARE(box()->toPlainText(), text);
+        QCOMPARE(board->text(), clipboard);
+    }
+};
+
+QTEST_MAIN(NotepadTest)
+#include "test_notepad.moc"
