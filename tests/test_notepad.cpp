@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -384,6 +386,25 @@ private slots:
         QVERIFY(!m_answerer->fileDialogs[0].saving);
         QVERIFY(m_answerer->fileDialogs[1].saving);
         verifyState("", "", "", {});
+    }
+
+    void allFilesListsNamesWithoutADot()
+    {
+        QStringList matched;
+        QTimer pickAll;
+        connect(&pickAll, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                // The user picks the first filter of the list.
+                QTest::keyClick(dialog->findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Home);
+                QCOMPARE(dialog->selectedNameFilter(), QString("All Files (*.*)"));
+                matched = dialog->findChild<QFileSystemModel*>()->nameFilters();
+                dialog->reject();
+            }
+        });
+        pickAll.start(10);
+        menuItem("mnuFileItem(1)")->trigger();
+        pickAll.stop();
+        QCOMPARE(matched, QStringList{"*"});
     }
 
     // What a file's bytes become in the notepad, and what saving writes back.

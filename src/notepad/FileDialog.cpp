@@ -1,6 +1,7 @@
 #include "notepad/FileDialog.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 
 namespace {
 
@@ -27,6 +28,14 @@ std::optional<QString> ask(QWidget* parent, Purpose purpose)
     dialog.setAcceptMode(purpose == Purpose::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setNameFilters(Filters);
     dialog.selectNameFilter(Filters.at(FilterIndex - 1));
+    // "*.*" matches every file where the filter list comes from; here it would
+    // hide the files whose names have no dot.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        if (filter == Filters.first()) {
+            if (auto* model = dialog.findChild<QFileSystemModel*>())
+                model->setNameFilters({QStringLiteral("*")});
+        }
+    });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
