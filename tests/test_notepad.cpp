@@ -388,6 +388,22 @@ private slots:
         verifyState("", "", "", {});
     }
 
+    // A file with one enormous word would take the box minutes to lay out
+    // between words; it wraps anywhere, and the next ordinary file between words.
+    void runawayWordsWrapAnywhere()
+    {
+        const QByteArray word(1 << 20, 'x');
+        writeFile("data.txt", word);
+        writeFile("note.txt", "one two three\r\n");
+        open("data.txt");
+        QCOMPARE(box()->toPlainText().size(), word.size());
+        QCOMPARE(box()->wordWrapMode(), QTextOption::WrapAnywhere);
+        open("note.txt");
+        QCOMPARE(box()->toPlainText(), QString("one two three\n"));
+        QCOMPARE(box()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        verifyAllAnswered();
+    }
+
     void allFilesListsNamesWithoutADot()
     {
         QStringList matched;

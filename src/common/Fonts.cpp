@@ -13,8 +13,13 @@ void installFontSubstitutions()
                                QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("System"),
                                QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QApplication::setFont(defaultFont());
+}
+
+QFont defaultFont()
+{
     // The controls that name no font of their own were laid out in this one.
-    QApplication::setFont(namedFont(QStringLiteral("MS Sans Serif"), 8));
+    return namedFont(QStringLiteral("MS Sans Serif"), 8);
 }
 
 QFont namedFont(const QString& face, double points, bool bold)

@@ -8,5 +8,8 @@
 // and makes "MS Sans Serif" 8 point the default font of the controls.
 void installFontSubstitutions();
 
+// The font of the controls that name none: "MS Sans Serif" 8 point.
+QFont defaultFont();
+
 // A font of the given face, point size and weight.
 QFont namedFont(const QString& face, double points, bool bold = false);

@@ -85,7 +85,14 @@ void NotepadFiles::OpenFile(QString path)
         MsgBox(OpenError, MsgOkExclamation, OpenErrorTitle);
         return;
     }
-    m_txtEdit->setPlainText(NotepadText::fromFile(*bytes));
+    const QString text = NotepadText::fromFile(*bytes);
+    // A file with a runaway word (a data file, say) wraps anywhere, so that it
+    // shows in moments rather than minutes; ordinary text wraps between words.
+    // The old text goes first, so that the change of wrapping lays out nothing.
+    m_txtEdit->clear();
+    m_txtEdit->setWordWrapMode(NotepadText::hasRunawayWord(text) ? QTextOption::WrapAnywhere
+                                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_txtEdit->setPlainText(text);
     AddRecentFile(path);
     m_workbench.setWindowTitle(captionFor(path));
 }

@@ -49,13 +49,14 @@ WorkbenchWindow::WorkbenchWindow()
                              Place{225, 1440, 7710, 2055});
     Frame5->setFont(namedFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     Picture2 = Controls::pictureBox(Frame5, QStringLiteral("Picture2"), Place{75, 240, 7500, 1725});
+    // The bold face is the frame's caption alone; the notepad keeps the default font.
+    Picture2->setFont(defaultFont());
     txtEdit = new QPlainTextEdit(Picture2);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
     txtEdit->setGeometry(Twips::rect(0, 0, 7455, 1680));
     txtEdit->setFrameStyle(QFrame::NoFrame);
     txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtEdit->setFont(QFont());
 
     SSTab1 = new TabControl(this, {QStringLiteral("Functions"), QStringLiteral("Molec. Wt."),
                                    QStringLiteral("Pressure"), QStringLiteral("Mass"),

@@ -27,6 +27,8 @@ void start()
     }
     startProgram();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Lay the windows out as the event loop would before the user's first click.
+    QCoreApplication::processEvents();
 }
 
 void end()
