@@ -68,11 +68,6 @@ const char* unreadable(const QString& text)
     return text == QLatin1String("-") ? kLoneMinus : kTooManyDigits;
 }
 
-bool canShow(double result)
-{
-    return std::isfinite(result);
-}
-
 } // namespace
 
 SeparatorTexts SeparatorTexts::ofLocale()
@@ -235,7 +230,7 @@ void CalculatorEngine::carryOut()
         left = *value;
     }
     const double result = operation->apply(left, *right);
-    if (!canShow(result)) {
+    if (!std::isfinite(result)) {
         report(kResultTooLarge);
         return;
     }
