@@ -43,6 +43,7 @@ CalculatorWindow::CalculatorWindow()
     setWindowIcon(QIcon(QStringLiteral(":/orvalis.png")));
     setFont(namedFont(QStringLiteral("System"), 9.75, true));
     setOuterGeometry(3405, 2025, 4140, 4185);
+    setFixedBorder();
 
     Frame1 = Controls::frame(this, QStringLiteral("Frame1"), QStringLiteral("Calculator"),
                              Place{120, 120, 3855, 3855});
@@ -97,15 +98,6 @@ void CalculatorWindow::Load()
     engine.Load();
     Readout->setText(engine.display());
     Decimal->setText(engine.separators().alone);
-}
-
-void CalculatorWindow::showEvent(QShowEvent* event)
-{
-    // The border is fixed: the client area keeps the size that the outer frame gives it.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    Form::showEvent(event);
-    setFixedSize(size());
 }
 
 void CalculatorWindow::Number_Click(int index)

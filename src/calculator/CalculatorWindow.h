@@ -17,7 +17,6 @@ public:
 
 protected:
     void Load() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Number_Click(int index);

@@ -77,6 +77,12 @@ void Form::applyOuterGeometry()
 
 void Form::showEvent(QShowEvent* event)
 {
+    // A fixed border holds the size that the outer frame gives the window,
+    // known only once the window manager has framed it.
+    if (m_fixedBorder) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     QWidget::showEvent(event);
     // The frame's size is known only once the window manager has framed it.
     if (!m_outer.isNull() && isWindow() && frameGeometry().size() != geometry().size()
@@ -84,6 +90,8 @@ void Form::showEvent(QShowEvent* event)
         applyOuterGeometry();
         m_outer = QRect();
     }
+    if (m_fixedBorder)
+        setFixedSize(size());
 }
 
 void Form::setBackColor(const QColor& color)

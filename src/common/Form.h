@@ -54,6 +54,9 @@ protected:
     // manager or a system shutdown. A plain window is unloaded.
     virtual void Terminate() { Unload(); }
 
+    // A fixed single border: the user cannot resize the window.
+    void setFixedBorder() { m_fixedBorder = true; }
+
     // A top-level window is placed by its outer frame, title bar and border
     // included, in twips.
     void setOuterGeometry(int left, int top, int width, int height);
@@ -68,6 +71,7 @@ private:
     QRect m_outer;
     QColor m_backColor;
     bool m_unloading = false;
+    bool m_fixedBorder = false;
 };
 
 namespace Program {

@@ -34,11 +34,12 @@ ElementCard::ElementCard(const ElementRecord& record)
 ElementCard::ElementCard(const ElementRecord& record, const CardDesign& design)
     : RuledWindow([]() -> QWidget& { return periodic(); }, CloseOrder::EnableThenHide,
                   cardFlags(design))
-    , m_fixedBorder(design.fixedBorder)
 {
     setWindowTitle(record.Name + QStringLiteral(" (") + record.Symbol + QLatin1Char(')'));
     setWindowIcon(QIcon(QStringLiteral(":/orvalis.png")));
     setOuterGeometry(design.position.x(), design.position.y(), kCardWidth, kCardHeight);
+    if (design.fixedBorder)
+        setFixedBorder();
 
     Command1 = Controls::button(this, QStringLiteral("Command1"), QStringLiteral("OK"), design.command1);
     if (design.okBackColor)
@@ -94,19 +95,6 @@ void ElementCard::CloseElementCard()
 void ElementCard::Terminate()
 {
     closeByOwnButton();
-}
-
-void ElementCard::showEvent(QShowEvent* event)
-{
-    // The outer size settles only once the window is framed; a fixed border
-    // then holds the size it settled on.
-    if (m_fixedBorder) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    RuledWindow::showEvent(event);
-    if (m_fixedBorder)
-        setFixedSize(size());
 }
 
 ElementCard& elementCard(int atomicNumber)

@@ -22,14 +22,12 @@ protected:
     // must not stay disabled with no card left to close, so this does what
     // OK does.
     void Terminate() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     ElementCard(const ElementRecord& record, const CardDesign& design);
 
     void CloseElementCard();
 
-    bool m_fixedBorder;
     QPushButton* Command1;
     QGroupBox* Frame1;
     QLabel* Label1;
