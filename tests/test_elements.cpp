@@ -260,6 +260,10 @@ private slots:
         QTest::newRow("Ac boils") << "Ac" << "BoilingPoint" << "3200" + kDegreeC;
         QTest::newRow("As boils below its melting") << "As" << "BoilingPoint" << "616" + kDegreeC;
         QTest::newRow("As melts") << "As" << "MeltingPoint" << "814" + kDegreeC;
+        QTest::newRow("Tm boils") << "Tm" << "BoilingPoint" << "1950" + kDegreeC;
+        QTest::newRow("Tm melts") << "Tm" << "MeltingPoint" << "1545" + kDegreeC;
+        QTest::newRow("Tb boils") << "Tb" << "BoilingPoint" << "2800" + kDegreeC;
+        QTest::newRow("Tb melts") << "Tb" << "MeltingPoint" << "1356" + kDegreeC;
         QTest::newRow("Br melts") << "Br" << "MeltingPoint" << "-7" + kDegreeC;
         QTest::newRow("H ionizes") << "H" << "IonizationEnergy" << "1312 kJ/mol";
         QTest::newRow("He ionizes") << "He" << "IonizationEnergy" << "2372.3 kJ/mol";
@@ -582,6 +586,11 @@ private slots:
                             << QStringList{"Atomic Number = 104", "Atomic Mass = (261)", "Boiling Point = n/a",
                                            "Melting Point = n/a", "Ionization Energy = n/a",
                                            "Electronegativity = n/a", "Electron Configuration = [Rn] 7s2 5f14 6d2"};
+        QTest::newRow("Tm") << "Tm"
+                            << QStringList{"Atomic Number = 69", "Atomic Mass = 168.9342",
+                                           "Boiling Point = 1950" + kDegreeC, "Melting Point = 1545" + kDegreeC,
+                                           "Ionization Energy = 596 kJ/mol", "Electronegativity = 1.1",
+                                           "Electron Configuration = [Xe] 6s2 4f13"};
         QTest::newRow("Te") << "Te"
                             << QStringList{"Atomic Number = 52", "Atomic Mass = 127.60",
                                            "Boiling Point = 990" + kDegreeC, "Melting Point = 450" + kDegreeC,
