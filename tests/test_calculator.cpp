@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(readout(), "0.");
         QCOMPARE(control<QPushButton>("calculator", "Decimal")->text(), ".");
         QCOMPARE(calc->focusWidget(), control<QWidget>("calculator", "Number(7)"));
-        QVERIFY(window("frmEditor")->isEnabled());
+        QVERIFY(window("frmEditor")->Enabled());
 
         pressKeys("5+3=");
         QCOMPARE(readout(), "8");
@@ -460,7 +460,7 @@ private slots:
         click("frmEditor", "Command13");
         QCOMPARE(window("calculator"), calc);
         QCOMPARE(readout(), "8");
-        QVERIFY(window("frmEditor")->isEnabled());
+        QVERIFY(window("frmEditor")->Enabled());
     }
 
     void windowAsDesigned()
@@ -551,7 +551,7 @@ private slots:
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(answerer->unexpected, 0);
         QCOMPARE(readout(), "5.");
-        QVERIFY(window("frmEditor")->isEnabled());
+        QVERIFY(window("frmEditor")->Enabled());
     }
 
     void loneMinusIsAnswered()
@@ -579,7 +579,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!first);
         QVERIFY(!window("calculator"));
-        QVERIFY(window("frmEditor")->isEnabled());
+        QVERIFY(window("frmEditor")->Enabled());
 
         click("frmEditor", "Command13");
         QVERIFY(window("calculator") && window("calculator")->isVisible());
@@ -593,13 +593,13 @@ private slots:
     {
         click("frmEditor", "Command13");
         click("frmEditor", "Command3");
-        QVERIFY(!window("frmEditor")->isEnabled());
+        QVERIFY(!window("frmEditor")->Enabled());
         pressKeys("2X3=");
         QCOMPARE(readout(), "6");
         window("calculator")->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window("calculator"));
-        QVERIFY(!window("frmEditor")->isEnabled());
+        QVERIFY(!window("frmEditor")->Enabled());
     }
 
     void commaLocale()

@@ -298,8 +298,8 @@ private slots:
         Form* workbench = window("frmEditor");
         QVERIFY(!window("periodic"));
         Form* table = openTable();
-        QVERIFY(table && table->isVisible() && table->isEnabled());
-        QVERIFY(!workbench->isEnabled());
+        QVERIFY(table && table->isVisible() && table->Enabled());
+        QVERIFY(!workbench->Enabled());
         QCOMPARE(table->windowTitle(), QString("Periodic Table"));
         QCOMPARE(table->frameGeometry(), twips(2175, 1770, 7005, 5235));
         QVERIFY(!(table->windowFlags() & Qt::WindowCloseButtonHint));
@@ -334,10 +334,10 @@ private slots:
         QVERIFY(sodium);
         QTest::keyClick(sodium, Qt::Key_Escape);
         QVERIFY(window("periodic")->isVisible());
-        QVERIFY(window("periodic")->isEnabled());
+        QVERIFY(window("periodic")->Enabled());
         QTest::keyClick(sodium, Qt::Key_Return);
         QVERIFY(window("na") && window("na")->isVisible());
-        QVERIFY(!window("periodic")->isEnabled());
+        QVERIFY(!window("periodic")->Enabled());
     }
 
     void buttonPositions_data()
@@ -439,13 +439,13 @@ private slots:
         table->move(table->pos() + QPoint(40, 30));
         const QPoint moved = table->pos();
         click("periodic", "Command9");
-        QVERIFY(window("frmEditor")->isEnabled());
+        QVERIFY(window("frmEditor")->Enabled());
         QVERIFY(!table->isVisible());
         QCOMPARE(window("periodic"), table);
 
         QCOMPARE(openTable(), table);
-        QVERIFY(table->isVisible() && table->isEnabled());
-        QVERIFY(!window("frmEditor")->isEnabled());
+        QVERIFY(table->isVisible() && table->Enabled());
+        QVERIFY(!window("frmEditor")->Enabled());
         QCOMPARE(table->pos(), moved);
     }
 
@@ -456,11 +456,11 @@ private slots:
         table->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window("periodic"));
-        QVERIFY(window("frmEditor")->isEnabled());
+        QVERIFY(window("frmEditor")->Enabled());
 
         Form* fresh = openTable();
         QVERIFY(fresh && fresh->isVisible());
-        QVERIFY(!window("frmEditor")->isEnabled());
+        QVERIFY(!window("frmEditor")->Enabled());
     }
 
     // ---- the element cards ----
@@ -491,8 +491,8 @@ private slots:
             QVERIFY(!card->windowIcon().isNull());
             QCOMPARE(card->frameGeometry().size(), Twips::size(4350, 4845));
             QCOMPARE(card->focusWidget(), card->findChild<QPushButton*>("Command1"));
-            QVERIFY(!table->isEnabled());
-            QVERIFY(!workbench->isEnabled());
+            QVERIFY(!table->Enabled());
+            QVERIFY(!workbench->Enabled());
             const QPoint at = card->frameGeometry().topLeft();
             ++positions[{at.x() * Twips::PerPixel, at.y() * Twips::PerPixel}];
             if (card->minimumSize() == card->maximumSize())
@@ -500,8 +500,8 @@ private slots:
 
             click(card->objectName(), "Command1");
             QVERIFY(!card->isVisible());
-            QVERIFY(table->isEnabled());
-            QVERIFY(!workbench->isEnabled());
+            QVERIFY(table->Enabled());
+            QVERIFY(!workbench->Enabled());
         }
         QCOMPARE(fixed, 38);
         const QMap<QPair<int, int>, int> expected = {
@@ -515,11 +515,11 @@ private slots:
         Form* workbench = window("frmEditor");
         Form* table = openTable();
         QVERIFY(table);
-        QVERIFY(!workbench->isEnabled() && table->isEnabled());
+        QVERIFY(!workbench->Enabled() && table->Enabled());
 
         Form* na = openCard("Na");
         QVERIFY(na && na->isVisible());
-        QVERIFY(!workbench->isEnabled() && !table->isEnabled());
+        QVERIFY(!workbench->Enabled() && !table->Enabled());
 
         // While the card is open the table takes no clicks: no other card, no OK.
         QTest::mouseClick(elementButton("K"), Qt::LeftButton);
@@ -530,18 +530,18 @@ private slots:
 
         click("na", "Command1");
         QVERIFY(!na->isVisible() && table->isVisible());
-        QVERIFY(!workbench->isEnabled() && table->isEnabled());
+        QVERIFY(!workbench->Enabled() && table->Enabled());
 
         click("periodic", "Command9");
         QVERIFY(!table->isVisible() && !na->isVisible());
-        QVERIFY(workbench->isEnabled() && table->isEnabled());
+        QVERIFY(workbench->Enabled() && table->Enabled());
 
         // The same windows come back where the user left them, with their texts.
         QCOMPARE(openTable(), table);
         na->move(na->pos() + QPoint(20, 10));
         const QPoint moved = na->pos();
         QCOMPARE(openCard("Na"), na);
-        QVERIFY(na->isVisible() && !table->isEnabled());
+        QVERIFY(na->isVisible() && !table->Enabled());
         QCOMPARE(na->pos(), moved);
         QCOMPARE(control<QLabel>("na", "Label2")->text(), QString("Atomic Number = 11"));
     }
@@ -550,17 +550,17 @@ private slots:
     {
         Form* table = openTable();
         QPointer<Form> card = openCard("Fe");
-        QVERIFY(table && card && !table->isEnabled());
+        QVERIFY(table && card && !table->Enabled());
         card->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(table->isEnabled());
+        QVERIFY(table->Enabled());
         // Hidden as by its OK, not unloaded.
         QVERIFY(card && !card->isVisible());
         QCOMPARE(window("fe"), card.data());
-        QVERIFY(!window("frmEditor")->isEnabled());
+        QVERIFY(!window("frmEditor")->Enabled());
 
         QCOMPARE(openCard("Fe"), card.data());
-        QVERIFY(card->isVisible() && !table->isEnabled());
+        QVERIFY(card->isVisible() && !table->Enabled());
     }
 
     void cardTexts_data()

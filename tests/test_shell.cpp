@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(frame->windowTitle(), QString("Orvalis"));
         QCOMPARE(workbench->windowTitle(), QString("Orvalis  Version 1.0"));
         QCOMPARE(workbench->parentWidget()->pos(), QPoint(0, 0));
-        QVERIFY(workbench->isEnabled());
+        QVERIFY(workbench->Enabled());
         QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
     }
 

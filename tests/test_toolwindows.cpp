@@ -56,10 +56,10 @@ private slots:
         QPointer<Form> first = window(tool);
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->windowTitle(), caption);
-        QVERIFY(!workbench()->isEnabled());
+        QVERIFY(!workbench()->Enabled());
 
         click(tool, "Command1");
-        QVERIFY(workbench()->isEnabled());
+        QVERIFY(workbench()->Enabled());
         QVERIFY(!first->isVisible());
         settle();
         QVERIFY(first);
@@ -67,7 +67,7 @@ private slots:
         click("frmEditor", launcher);
         QCOMPARE(window(tool), first.data());
         QVERIFY(first->isVisible());
-        QVERIFY(!workbench()->isEnabled());
+        QVERIFY(!workbench()->Enabled());
     }
 
     void closedOtherwise_data()
@@ -91,7 +91,7 @@ private slots:
         QPointer<Form> first = window(tool);
         QVERIFY(first);
         first->close();
-        QVERIFY(workbench()->isEnabled());
+        QVERIFY(workbench()->Enabled());
         QVERIFY(!window(tool));
         settle();
         QVERIFY(!first);
@@ -99,7 +99,7 @@ private slots:
         click("frmEditor", launcher);
         QVERIFY(window(tool));
         QVERIFY(window(tool)->isVisible());
-        QVERIFY(!workbench()->isEnabled());
+        QVERIFY(!workbench()->Enabled());
     }
 
     void disabledWorkbenchTakesNoClicks()
@@ -112,12 +112,12 @@ private slots:
     void menusWorkWhileWorkbenchIsDisabled()
     {
         click("frmEditor", "Command14");
-        QVERIFY(!workbench()->isEnabled());
+        QVERIFY(!workbench()->Enabled());
         QAction* about = menuItem("mnuAbout");
         QVERIFY(about && about->isEnabled());
         about->trigger();
         QVERIFY(window("writeup") && window("writeup")->isVisible());
-        QVERIFY(!workbench()->isEnabled());
+        QVERIFY(!workbench()->Enabled());
     }
 
     void helpWindows_data()
@@ -142,21 +142,21 @@ private slots:
         QPointer<Form> first = window(tool);
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->windowTitle(), caption);
-        QVERIFY(workbench()->isEnabled());
+        QVERIFY(workbench()->Enabled());
 
         menuItem(item)->trigger();
         QCOMPARE(window(tool), first.data());
 
         click(tool, "Command1");
         QVERIFY(!first->isVisible());
-        QVERIFY(workbench()->isEnabled());
+        QVERIFY(workbench()->Enabled());
 
         menuItem(item)->trigger();
         QCOMPARE(window(tool), first.data());
         first->close();
         settle();
         QVERIFY(!first);
-        QVERIFY(workbench()->isEnabled());
+        QVERIFY(workbench()->Enabled());
     }
 
     void aboutTextsKeepTheirBlanks()
@@ -229,7 +229,7 @@ private slots:
         click("tim", "sta");
         timer->time_Timer();
         click("tim", "Command1");
-        QVERIFY(workbench()->isEnabled());
+        QVERIFY(workbench()->Enabled());
         QVERIFY(!timer->isVisible());
         QVERIFY(timer->findChild<QTimer*>("time")->isActive());
         timer->time_Timer();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -31,17 +32,18 @@ protected:
 
 namespace Controls {
 
-namespace {
-
-template <typename W>
-W* place(W* widget, const QString& name, Place at)
+QPoint clientOrigin(const QWidget* container)
 {
-    widget->setObjectName(name);
-    widget->setGeometry(Twips::rect(at.left, at.top, at.width, at.height));
-    return widget;
+    // A frame with a caption places its controls from its outer corner.
+    if (auto* box = qobject_cast<const QFrame*>(container))
+        return box->contentsRect().topLeft();
+    return {};
 }
 
-} // namespace
+void move(QWidget* widget, int left, int top)
+{
+    widget->move(Twips::point(left, top) + clientOrigin(widget->parentWidget()));
+}
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, Place at)
 {
@@ -114,7 +116,10 @@ QWidget* lineControl(QWidget* parent, const QString& name, int x1, int y1, int x
     line->setObjectName(name);
     const QPoint a = Twips::point(x1, y1);
     const QPoint b = Twips::point(x2, y2);
-    line->setGeometry(QRect(a, b).normalized());
+    // Both end points are on the line, whichever way it was drawn.
+    line->setGeometry(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                          .translated(Controls::clientOrigin(parent)));
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
 }

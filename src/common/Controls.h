@@ -1,15 +1,17 @@
 #pragma once
 
+#include "common/Twips.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 // Controls as the windows lay them out: a name, a caption, and a place and size
 // in twips relative to the container.
@@ -21,6 +23,23 @@ struct Place {
     int width;
     int height;
 };
+
+// The corner of a container where its controls' positions start: inside the
+// border of a picture box, at the outer corner of anything else.
+QPoint clientOrigin(const QWidget* container);
+
+// Gives a control its name and its place in its container.
+template <typename W>
+W* place(W* widget, const QString& name, Place at)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(Twips::rect(at.left, at.top, at.width, at.height)
+                            .translated(clientOrigin(widget->parentWidget())));
+    return widget;
+}
+
+// Moves a control to a place in its container; its size stays.
+void move(QWidget* widget, int left, int top);
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, Place place);
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, Place place);

@@ -1,6 +1,6 @@
 #include "common/EnablingRule.h"
 
-RuledWindow::RuledWindow(std::function<QWidget&()> launcher, CloseOrder order, Qt::WindowFlags flags)
+RuledWindow::RuledWindow(std::function<Form&()> launcher, CloseOrder order, Qt::WindowFlags flags)
     : Form(nullptr, flags)
     , m_launcher(std::move(launcher))
     , m_order(order)
@@ -10,16 +10,16 @@ RuledWindow::RuledWindow(std::function<QWidget&()> launcher, CloseOrder order, Q
 void RuledWindow::closeByOwnButton()
 {
     if (m_order == CloseOrder::EnableThenHide) {
-        launcher().setEnabled(true);
+        launcher().SetEnabled(true);
         Hide();
     } else {
         Hide();
-        launcher().setEnabled(true);
+        launcher().SetEnabled(true);
     }
 }
 
 void RuledWindow::Terminate()
 {
     Unload();
-    launcher().setEnabled(true);
+    launcher().SetEnabled(true);
 }

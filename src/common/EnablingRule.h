@@ -15,7 +15,7 @@ public:
     enum class CloseOrder { EnableThenHide, HideThenEnable };
 
 protected:
-    RuledWindow(std::function<QWidget&()> launcher, CloseOrder order,
+    RuledWindow(std::function<Form&()> launcher, CloseOrder order,
                 Qt::WindowFlags flags = Qt::Window);
 
     // The window's own OK or Close button.
@@ -23,18 +23,18 @@ protected:
     // Closed or destroyed otherwise: unloaded, then the launcher enabled.
     void Terminate() override;
 
-    QWidget& launcher() const { return m_launcher(); }
+    Form& launcher() const { return m_launcher(); }
 
 private:
-    std::function<QWidget&()> m_launcher;
+    std::function<Form&()> m_launcher;
     CloseOrder m_order;
 };
 
 // Opening a window under the rule: the launcher is disabled first, then the
 // window is shown, not modal (loading it on first use).
 template <typename ToolAccessor>
-void openUnderRule(QWidget& launcher, ToolAccessor tool)
+void openUnderRule(Form& launcher, ToolAccessor tool)
 {
-    launcher.setEnabled(false);
+    launcher.SetEnabled(false);
     tool().Show();
 }

@@ -2,12 +2,15 @@
 
 #include "common/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -20,12 +23,96 @@ std::vector<Form*>& loadedForms()
 
 bool s_ending = false;
 
+// The frames the window manager has put around each kind of window so far. A
+// frame arrives only after the window is on screen, so a window of a kind seen
+// before is given its inner size from the start and does not visibly resize.
+struct LearntFrames {
+    std::map<int, QMargins> byKind;
+    std::optional<QMargins> latest;
+};
+
+LearntFrames& learntFrames()
+{
+    static LearntFrames frames;
+    return frames;
+}
+
+bool isInputEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::NativeGesture:
+    case QEvent::Gesture:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Keeps input away from the windows whose enabled flag is off. The toolkit's
+// own disabling would grey every control, the bitmaps and the tab row; a
+// disabled window of this program must look exactly as it did.
+class DisabledWindowGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!isInputEvent(event->type()) || !watched->isWidgetType())
+            return false;
+        // The nearest window of the program decides; a dialog of its own
+        // (a message box, a file dialog) stands apart.
+        for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
+            if (auto* form = qobject_cast<Form*>(widget))
+                return !form->Enabled();
+            if (widget->isWindow())
+                return false;
+        }
+        return false;
+    }
+};
+
+void guardDisabledWindows()
+{
+    static QPointer<DisabledWindowGuard> guard;
+    if (!guard && qApp) {
+        guard = new DisabledWindowGuard(qApp);
+        qApp->installEventFilter(guard);
+    }
+}
+
 } // namespace
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
     loadedForms().push_back(this);
+    guardDisabledWindows();
 }
 
 Form::~Form()
@@ -63,35 +150,81 @@ void Form::Unload()
 void Form::setOuterGeometry(int left, int top, int width, int height)
 {
     m_outer = Twips::rect(left, top, width, height);
-    applyOuterGeometry();
+    m_placed = false;
+    m_frameKnown = false;
 }
 
-void Form::applyOuterGeometry()
+int Form::frameKind() const
 {
-    if (m_outer.isNull())
+    // A window manager may frame a window that cannot be resized differently.
+    return int(windowFlags()) ^ (m_fixedBorder ? 1 << 30 : 0);
+}
+
+QMargins Form::expectedFrame() const
+{
+    if (windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    const LearntFrames& frames = learntFrames();
+    const auto kind = frames.byKind.find(frameKind());
+    if (kind != frames.byKind.end())
+        return kind->second;
+    return frames.latest.value_or(QMargins());
+}
+
+void Form::placeInside(const QMargins& frame)
+{
+    const QSize inner = m_outer.size().shrunkBy(frame);
+    if (size() != inner) {
+        if (m_fixedBorder) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        resize(inner);
+    }
+    // The position is the frame's top-left corner, before and after framing.
+    if (pos() != m_outer.topLeft())
+        move(m_outer.topLeft());
+    holdFixedBorder();
+}
+
+void Form::holdFixedBorder()
+{
+    if (m_fixedBorder)
+        setFixedSize(size());
+}
+
+void Form::learnFrame()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
         return;
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    resize(m_outer.size() - frameExtra);
-    move(m_outer.topLeft());
+    m_frameKnown = true;
+    LearntFrames& frames = learntFrames();
+    frames.byKind[frameKind()] = frame;
+    frames.latest = frame;
+    placeInside(frame);
 }
 
 void Form::showEvent(QShowEvent* event)
 {
-    // A fixed border holds the size that the outer frame gives the window,
-    // known only once the window manager has framed it.
-    if (m_fixedBorder) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (isWindow() && !m_outer.isNull() && !m_placed) {
+        m_placed = true;
+        placeInside(expectedFrame());
+    } else {
+        holdFixedBorder();
     }
     QWidget::showEvent(event);
-    // The frame's size is known only once the window manager has framed it.
-    if (!m_outer.isNull() && isWindow() && frameGeometry().size() != geometry().size()
-        && frameGeometry().size() != m_outer.size()) {
-        applyOuterGeometry();
-        m_outer = QRect();
-    }
-    if (m_fixedBorder)
-        setFixedSize(size());
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The window manager's frame is known once it has framed the window,
+    // which the toolkit reports as a move or a resize.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_placed
+        && !m_frameKnown && isWindow())
+        learnFrame();
+    return handled;
 }
 
 void Form::setBackColor(const QColor& color)
@@ -110,7 +243,8 @@ void Form::paintEvent(QPaintEvent* event)
 void Form::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (s_ending || m_unloading)
+    // A disabled window refuses a close request as it refuses every other input.
+    if (s_ending || m_unloading || !m_enabled)
         return;
     Terminate();
 }

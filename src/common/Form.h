@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -39,6 +40,12 @@ public:
 
     bool isUnloading() const { return m_unloading; }
 
+    // The window's enabled flag, on when it is loaded. While it is off, the
+    // window and its controls take no mouse, keys or wheel and refuse a close
+    // request, but they look exactly as they did.
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+
     // The window's own back colour, painted behind its controls; the controls
     // keep their own colours.
     void setBackColor(const QColor& color);
@@ -58,20 +65,30 @@ protected:
     void setFixedBorder() { m_fixedBorder = true; }
 
     // A top-level window is placed by its outer frame, title bar and border
-    // included, in twips.
+    // included, in twips, when it is first shown. Shown again after Hide, it
+    // keeps the place and size it had.
     void setOuterGeometry(int left, int top, int width, int height);
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyOuterGeometry();
+    // The window manager's frame around this kind of window, as far as known.
+    int frameKind() const;
+    QMargins expectedFrame() const;
+    void placeInside(const QMargins& frame);
+    void learnFrame();
+    void holdFixedBorder();
 
     QRect m_outer;
+    bool m_placed = false;
+    bool m_frameKnown = false;
     QColor m_backColor;
     bool m_unloading = false;
     bool m_fixedBorder = false;
+    bool m_enabled = true;
 };
 
 namespace Program {

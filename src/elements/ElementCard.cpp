@@ -32,7 +32,7 @@ ElementCard::ElementCard(const ElementRecord& record)
 }
 
 ElementCard::ElementCard(const ElementRecord& record, const CardDesign& design)
-    : RuledWindow([]() -> QWidget& { return periodic(); }, CloseOrder::EnableThenHide,
+    : RuledWindow([]() -> Form& { return periodic(); }, CloseOrder::EnableThenHide,
                   cardFlags(design))
 {
     setWindowTitle(record.Name + QStringLiteral(" (") + record.Symbol + QLatin1Char(')'));

@@ -14,7 +14,7 @@
 using Controls::Place;
 
 PeriodicTable::PeriodicTable()
-    : RuledWindow([]() -> QWidget& { return frmEditor(); }, CloseOrder::EnableThenHide,
+    : RuledWindow([]() -> Form& { return frmEditor(); }, CloseOrder::EnableThenHide,
                   WindowKind::NoControlBox)
 {
     setWindowTitle(QStringLiteral("Periodic Table"));

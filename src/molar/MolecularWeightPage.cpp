@@ -21,9 +21,7 @@ namespace {
 // as typed and never joins the list.
 QComboBox* comboBox(QWidget* parent, const QString& name, const QString& text, Place at)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setGeometry(Twips::rect(at.left, at.top, at.width, at.height));
+    auto* box = Controls::place(new QComboBox(parent), name, at);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     // Completion would turn a typed "h" into "H".

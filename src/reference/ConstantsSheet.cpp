@@ -74,7 +74,7 @@ const SheetLabel kLabels[] = {
 } // namespace
 
 ConstantsSheet::ConstantsSheet()
-    : RuledWindow([]() -> QWidget& { return frmEditor(); }, CloseOrder::HideThenEnable)
+    : RuledWindow([]() -> Form& { return frmEditor(); }, CloseOrder::HideThenEnable)
 {
     setWindowTitle(QStringLiteral("Constants"));
     setWindowIcon(QIcon(QStringLiteral(":/orvalis.png")));

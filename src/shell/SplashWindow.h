@@ -2,6 +2,7 @@
 
 #include "common/Form.h"
 
+class QEventLoop;
 class QLabel;
 
 // The splash window: on screen exactly while the frame and the workbench load.
@@ -13,9 +14,14 @@ public:
 
 protected:
     void Load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void yieldUntilPainted();
+
     QLabel* Picture1;
+    QEventLoop* m_yield = nullptr;
+    bool m_painted = false;
 };
 
 SplashWindow& opener();

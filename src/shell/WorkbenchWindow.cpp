@@ -36,9 +36,7 @@ WorkbenchWindow::WorkbenchWindow()
     setFixedSize(Twips::size(8130, 6705));
     setBackColor(QColor(255, 255, 128));
 
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(Twips::rect(225, 120, 7695, 1050));
+    Picture1 = Controls::place(new QLabel(this), QStringLiteral("Picture1"), Place{225, 120, 7695, 1050});
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setPixmap(QPixmap(QStringLiteral(":/banner.bmp")));
@@ -51,9 +49,8 @@ WorkbenchWindow::WorkbenchWindow()
     Picture2 = Controls::pictureBox(Frame5, QStringLiteral("Picture2"), Place{75, 240, 7500, 1725});
     // The bold face is the frame's caption alone; the notepad keeps the default font.
     Picture2->setFont(defaultFont());
-    txtEdit = new QPlainTextEdit(Picture2);
-    txtEdit->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit->setGeometry(Twips::rect(0, 0, 7455, 1680));
+    txtEdit = Controls::place(new QPlainTextEdit(Picture2), QStringLiteral("txtEdit"),
+                              Place{0, 0, 7455, 1680});
     txtEdit->setFrameStyle(QFrame::NoFrame);
     txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -61,8 +58,7 @@ WorkbenchWindow::WorkbenchWindow()
     SSTab1 = new TabControl(this, {QStringLiteral("Functions"), QStringLiteral("Molec. Wt."),
                                    QStringLiteral("Pressure"), QStringLiteral("Mass"),
                                    QStringLiteral("Temp."), QStringLiteral("Energy")});
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(Twips::rect(225, 3600, 7710, 3015));
+    Controls::place(SSTab1, QStringLiteral("SSTab1"), Place{225, 3600, 7710, 3015});
 
     buildFunctionsPage(SSTab1->page(0));
     m_molecularWeight = std::make_unique<MolecularWeightPage>(SSTab1->page(1));
@@ -125,7 +121,7 @@ void WorkbenchWindow::Load()
     parentWidget()->move(0, 0);
     // This platform has no drive letters: the program's folder alone becomes current.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    txtEdit->move(0, 0);
+    Controls::move(txtEdit, 0, 0);
     m_molecularWeight->fillLists();
 }
 

@@ -13,7 +13,7 @@
 using Controls::Place;
 
 ReactionTimer::ReactionTimer()
-    : RuledWindow([]() -> QWidget& { return frmEditor(); }, CloseOrder::EnableThenHide,
+    : RuledWindow([]() -> Form& { return frmEditor(); }, CloseOrder::EnableThenHide,
                   WindowKind::NoControlBox)
 {
     setWindowTitle(QStringLiteral("Timer"));
