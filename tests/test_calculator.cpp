@@ -471,7 +471,7 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(calc->frameGeometry(), Twips::rect(3405, 2025, 4140, 4185));
+        QTRY_COMPARE(calc->frameGeometry(), Twips::rect(3405, 2025, 4140, 4185));
         QCOMPARE(calc->minimumSize(), calc->maximumSize());
         QVERIFY(!calc->windowIcon().isNull());
         QCOMPARE(calc->font().family(), "System");
@@ -499,7 +499,7 @@ private slots:
             const int width = key->objectName() == "Number(0)" ? 1080 : 480;
             QCOMPARE(key->size(), Twips::size(width, 480));
             QVERIFY(frame->rect().contains(key->geometry()));
-            QVERIFY(!key->isDefault());
+            QVERIFY(!key->isDefault() || key->hasFocus());
             for (QPushButton* other : buttons)
                 QVERIFY(other == key || !other->geometry().intersects(key->geometry()));
         }

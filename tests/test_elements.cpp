@@ -301,7 +301,7 @@ private slots:
         QVERIFY(table && table->isVisible() && table->Enabled());
         QVERIFY(!workbench->Enabled());
         QCOMPARE(table->windowTitle(), QString("Periodic Table"));
-        QCOMPARE(table->frameGeometry(), twips(2175, 1770, 7005, 5235));
+        QTRY_COMPARE(table->frameGeometry(), twips(2175, 1770, 7005, 5235));
         QVERIFY(!(table->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(table->windowFlags() & Qt::WindowSystemMenuHint));
         QCOMPARE(table->windowFlags() & Qt::WindowType_Mask, Qt::Window);
@@ -321,8 +321,9 @@ private slots:
         QCOMPARE(control<QLabel>("periodic", "Label2")->text(), QString("Actinide series"));
         QCOMPARE(control<QLabel>("periodic", "Label2")->geometry(), twips(240, 3600, 1335, 375));
 
+        // A focused button acts on Enter; none is the default otherwise.
         for (QPushButton* button : table->findChildren<QPushButton*>())
-            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+            QVERIFY2(!button->isDefault() || button->hasFocus(), qPrintable(button->objectName()));
         QCOMPARE(elementButtons(table).size(), 104);
         QVERIFY(loadedCards().isEmpty());
     }
@@ -489,7 +490,7 @@ private slots:
             QCOMPARE(bool(card->findChild<QLabel*>("Label9")), !record->ElectronConfigurationLine2.isEmpty());
             QVERIFY(!(card->windowFlags() & Qt::WindowCloseButtonHint));
             QVERIFY(!card->windowIcon().isNull());
-            QCOMPARE(card->frameGeometry().size(), Twips::size(4350, 4845));
+            QTRY_COMPARE(card->frameGeometry().size(), Twips::size(4350, 4845));
             QCOMPARE(card->focusWidget(), card->findChild<QPushButton*>("Command1"));
             QVERIFY(!table->Enabled());
             QVERIFY(!workbench->Enabled());
@@ -702,7 +703,7 @@ private slots:
         QFETCH(bool, fixedBorder);
         Form* card = openCard(symbol);
         QVERIFY(card);
-        QCOMPARE(card->frameGeometry(), twips(left, top, 4350, 4845));
+        QTRY_COMPARE(card->frameGeometry(), twips(left, top, 4350, 4845));
         QCOMPARE(card->minimumSize() == card->maximumSize(), fixedBorder);
         if (fixedBorder)
             QCOMPARE(card->maximumSize(), card->size());

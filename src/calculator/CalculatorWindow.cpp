@@ -42,8 +42,8 @@ CalculatorWindow::CalculatorWindow()
     setWindowTitle(QStringLiteral("Calculator"));
     setWindowIcon(QIcon(QStringLiteral(":/orvalis.png")));
     setFont(namedFont(QStringLiteral("System"), 9.75, true));
-    setOuterGeometry(3405, 2025, 4140, 4185);
     setFixedBorder();
+    setOuterGeometry(3405, 2025, 4140, 4185);
 
     Frame1 = Controls::frame(this, QStringLiteral("Frame1"), QStringLiteral("Calculator"),
                              Place{120, 120, 3855, 3855});

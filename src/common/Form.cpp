@@ -73,9 +73,43 @@ bool isInputEvent(QEvent::Type type)
     }
 }
 
+// The program's window that a control belongs to; null for a dialog of its
+// own (a message box, a file dialog), which stands apart.
+const Form* owningForm(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* form = qobject_cast<const Form*>(widget))
+            return form;
+        if (widget->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The control that an event which the window system delivers to a whole
+// window is meant for: the one under the pointer, or the one with the focus.
+const QWidget* receiverInWindow(const QWindow* window, QEvent* event)
+{
+    const QWidget* top = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window)
+            top = widget;
+    }
+    if (!top)
+        return nullptr;
+    if (event->isSinglePointEvent()) {
+        const QPoint at = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+        const QWidget* under = top->childAt(at);
+        return under ? under : top;
+    }
+    return top->focusWidget() ? top->focusWidget() : top;
+}
+
 // Keeps input away from the windows whose enabled flag is off. The toolkit's
 // own disabling would grey every control, the bitmaps and the tab row; a
-// disabled window of this program must look exactly as it did.
+// disabled window of this program must look exactly as it did. Input from the
+// window system is stopped where it enters the window, before the toolkit
+// moves the focus for a click.
 class DisabledWindowGuard : public QObject {
 public:
     using QObject::QObject;
@@ -83,17 +117,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!isInputEvent(event->type()) || !watched->isWidgetType())
+        if (!isInputEvent(event->type()))
             return false;
-        // The nearest window of the program decides; a dialog of its own
-        // (a message box, a file dialog) stands apart.
-        for (auto* widget = static_cast<QWidget*>(watched); widget; widget = widget->parentWidget()) {
-            if (auto* form = qobject_cast<Form*>(widget))
-                return !form->Enabled();
-            if (widget->isWindow())
-                return false;
-        }
-        return false;
+        const QWidget* receiver = nullptr;
+        if (watched->isWidgetType())
+            receiver = static_cast<QWidget*>(watched);
+        else if (auto* window = qobject_cast<QWindow*>(watched))
+            receiver = receiverInWindow(window, event);
+        const Form* form = owningForm(receiver);
+        return form && !form->Enabled();
     }
 };
 
@@ -150,13 +182,16 @@ void Form::Unload()
 void Form::setOuterGeometry(int left, int top, int width, int height)
 {
     m_outer = Twips::rect(left, top, width, height);
-    m_placed = false;
     m_frameKnown = false;
+    resizeInside(expectedFrame());
+    // Placed before the window exists, the position is the frame's corner
+    // however late the window manager frames it.
+    move(m_outer.topLeft());
 }
 
 int Form::frameKind() const
 {
-    // A window manager may frame a window that cannot be resized differently.
+    // Window managers leave the resize handles off a window of fixed size.
     return int(windowFlags()) ^ (m_fixedBorder ? 1 << 30 : 0);
 }
 
@@ -171,7 +206,7 @@ QMargins Form::expectedFrame() const
     return frames.latest.value_or(QMargins());
 }
 
-void Form::placeInside(const QMargins& frame)
+void Form::resizeInside(const QMargins& frame)
 {
     const QSize inner = m_outer.size().shrunkBy(frame);
     if (size() != inner) {
@@ -181,9 +216,7 @@ void Form::placeInside(const QMargins& frame)
         }
         resize(inner);
     }
-    // The position is the frame's top-left corner, before and after framing.
-    if (pos() != m_outer.topLeft())
-        move(m_outer.topLeft());
+    m_placedSize = inner;
     holdFixedBorder();
 }
 
@@ -196,24 +229,45 @@ void Form::holdFixedBorder()
 void Form::learnFrame()
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
+    if (m_frameKnown || frame.isNull())
         return;
     m_frameKnown = true;
     LearntFrames& frames = learntFrames();
     frames.byKind[frameKind()] = frame;
     frames.latest = frame;
-    placeInside(frame);
+    // The frame's corner is in place already; the size is put right unless
+    // the user or the program has resized the window meanwhile.
+    if (size() == m_placedSize)
+        resizeInside(frame);
 }
 
 void Form::showEvent(QShowEvent* event)
 {
-    if (isWindow() && !m_outer.isNull() && !m_placed) {
-        m_placed = true;
-        placeInside(expectedFrame());
-    } else {
-        holdFixedBorder();
-    }
+    holdFixedBorder();
     QWidget::showEvent(event);
+    if (isWindow() && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // Shown again after Hide, the window is framed where it was, so nothing
+    // moves and the toolkit would go on reporting it unframed; a move to the
+    // same place brings its frame up to date.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        QWindow* handle = windowHandle();
+        // Some platforms frame the window before it is first exposed, and
+        // nothing moves then. The window is placed again once the exposure
+        // is over.
+        if (!m_frameKnown && !m_outer.isNull())
+            QMetaObject::invokeMethod(this, &Form::learnFrame, Qt::QueuedConnection);
+        if (!handle->frameMargins().isNull() && handle->geometry() == geometry()
+            && frameGeometry() != handle->frameGeometry()) {
+            QMoveEvent same(handle->position(), handle->position());
+            QCoreApplication::sendEvent(handle, &same);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool Form::event(QEvent* event)
@@ -221,8 +275,8 @@ bool Form::event(QEvent* event)
     const bool handled = QWidget::event(event);
     // The window manager's frame is known once it has framed the window,
     // which the toolkit reports as a move or a resize.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_placed
-        && !m_frameKnown && isWindow())
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !m_outer.isNull()
+        && !m_frameKnown && isWindow() && isVisible())
         learnFrame();
     return handled;
 }

@@ -61,15 +61,17 @@ protected:
     // manager or a system shutdown. A plain window is unloaded.
     virtual void Terminate() { Unload(); }
 
-    // A fixed single border: the user cannot resize the window.
+    // A fixed single border: the user cannot resize the window. Set before
+    // the window is placed.
     void setFixedBorder() { m_fixedBorder = true; }
 
     // A top-level window is placed by its outer frame, title bar and border
-    // included, in twips, when it is first shown. Shown again after Hide, it
-    // keeps the place and size it had.
+    // included, in twips. Shown again after Hide, it keeps the place and size
+    // it had.
     void setOuterGeometry(int left, int top, int width, int height);
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -78,12 +80,12 @@ private:
     // The window manager's frame around this kind of window, as far as known.
     int frameKind() const;
     QMargins expectedFrame() const;
-    void placeInside(const QMargins& frame);
+    void resizeInside(const QMargins& frame);
     void learnFrame();
     void holdFixedBorder();
 
     QRect m_outer;
-    bool m_placed = false;
+    QSize m_placedSize;
     bool m_frameKnown = false;
     QColor m_backColor;
     bool m_unloading = false;

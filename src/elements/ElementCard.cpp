@@ -37,9 +37,9 @@ ElementCard::ElementCard(const ElementRecord& record, const CardDesign& design)
 {
     setWindowTitle(record.Name + QStringLiteral(" (") + record.Symbol + QLatin1Char(')'));
     setWindowIcon(QIcon(QStringLiteral(":/orvalis.png")));
-    setOuterGeometry(design.position.x(), design.position.y(), kCardWidth, kCardHeight);
     if (design.fixedBorder)
         setFixedBorder();
+    setOuterGeometry(design.position.x(), design.position.y(), kCardWidth, kCardHeight);
 
     Command1 = Controls::button(this, QStringLiteral("Command1"), QStringLiteral("OK"), design.command1);
     if (design.okBackColor)

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QProcess>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -95,6 +97,25 @@ void selectPage(int index)
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+bool onRealDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void closeFromWindowManager(QWidget* window)
+{
+    QVERIFY2(window && window->isWindow(), "no top-level window to close");
+    if (onRealDisplay()) {
+        // The window manager sends the close request, as its close box would.
+        const QString id = QString::number(window->winId());
+        QCOMPARE(QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id}), 0);
+        QTest::qWait(300);
+    } else {
+        QCloseEvent request;
+        QCoreApplication::sendEvent(window->windowHandle(), &request);
+    }
 }
 
 DialogAnswerer::DialogAnswerer()

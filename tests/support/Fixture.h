@@ -46,6 +46,12 @@ void selectPage(int index);
 
 QObject* findObject(const QString& windowName, const QString& controlName);
 
+// True on a real X server, where a window manager frames the windows.
+bool onRealDisplay();
+// Asks to close a top-level window as the window manager's close box does:
+// on a real display through the window manager itself.
+void closeFromWindowManager(QWidget* window);
+
 // What a message box showed.
 struct Message {
     QString text;
