@@ -176,7 +176,10 @@ private slots:
         const QRect expected = Twips::rect(outer.x(), outer.y(), outer.width(), outer.height());
         QTRY_COMPARE_WITH_TIMEOUT(form->frameGeometry(), expected, 5000);
         QCOMPARE(form->minimumSize() == form->maximumSize(), fixedBorder);
-        keepScreenshot("outer-" + name, screenArea(expected.adjusted(-8, -8, 8, 8)));
+        if (!qEnvironmentVariableIsEmpty("ORVALIS_SCREENSHOTS")) {
+            QTest::qWait(300);
+            keepScreenshot("outer-" + name, screenArea(expected.adjusted(-8, -8, 8, 8)));
+        }
 
         // Where the user leaves it; a fixed border keeps its size.
         QRect left = expected.translated(37, 23);
