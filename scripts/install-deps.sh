@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
+  xvfb openbox x11-utils wmctrl
 )
 
 missing=()

@@ -174,6 +174,8 @@ private slots:
         Form* form = window(name);
         QVERIFY(form && form->isVisible());
         const QRect expected = Twips::rect(outer.x(), outer.y(), outer.width(), outer.height());
+        // Every one of these windows has a title bar, once the frame has come.
+        QTRY_VERIFY_WITH_TIMEOUT(!form->windowHandle()->frameMargins().isNull(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(form->frameGeometry(), expected, 5000);
         QCOMPARE(form->minimumSize() == form->maximumSize(), fixedBorder);
         if (!qEnvironmentVariableIsEmpty("ORVALIS_SCREENSHOTS")) {
