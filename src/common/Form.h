@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QMargins>
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 
 #include <functional>
 
+class OuterFrame;
 class QCloseEvent;
 
 // The kinds of top-level window the program uses.
@@ -63,33 +62,22 @@ protected:
 
     // A fixed single border: the user cannot resize the window. Set before
     // the window is placed.
-    void setFixedBorder() { m_fixedBorder = true; }
+    void setFixedBorder();
 
     // A top-level window is placed by its outer frame, title bar and border
     // included, in twips. Shown again after Hide, it keeps the place and size
     // it had.
     void setOuterGeometry(int left, int top, int width, int height);
 
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The window manager's frame around this kind of window, as far as known.
-    int frameKind() const;
-    QMargins expectedFrame() const;
-    void resizeInside(const QMargins& frame);
-    void learnFrame();
-    void holdFixedBorder();
+    OuterFrame& outerFrame();
 
-    QRect m_outer;
-    QSize m_placedSize;
-    bool m_frameKnown = false;
+    OuterFrame* m_outerFrame = nullptr;
     QColor m_backColor;
     bool m_unloading = false;
-    bool m_fixedBorder = false;
     bool m_enabled = true;
 };
 
