@@ -35,7 +35,6 @@ OuterFrame::OuterFrame(QWidget& window)
 void OuterFrame::place(const QRect& outer)
 {
     m_outer = outer;
-    m_frameKnown = false;
     resizeInside(expectedFrame());
     m_window.move(m_outer.topLeft());
 }
@@ -66,15 +65,14 @@ QMargins OuterFrame::expectedFrame() const
 void OuterFrame::resizeInside(const QMargins& frame)
 {
     const QSize inner = m_outer.size().shrunkBy(frame);
-    if (m_window.size() != inner) {
-        if (m_fixedBorder) {
-            m_window.setMinimumSize(0, 0);
-            m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        }
+    // A fixed border stays fixed throughout: a window manager frames a
+    // window that may be resized differently.
+    if (m_fixedBorder)
+        m_window.setFixedSize(inner);
+    else if (m_window.size() != inner)
         m_window.resize(inner);
-    }
     m_placedSize = inner;
-    holdFixedBorder();
+    m_placedFrame = frame;
 }
 
 void OuterFrame::holdFixedBorder()
@@ -87,9 +85,8 @@ void OuterFrame::learnFrame()
 {
     QWindow* handle = m_window.windowHandle();
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    if (m_frameKnown || m_outer.isNull() || frame.isNull())
+    if (m_outer.isNull() || frame.isNull() || frame == m_placedFrame)
         return;
-    m_frameKnown = true;
     LearntFrames& frames = learntFrames();
     frames.byKind[kind()] = frame;
     frames.latest = frame;
@@ -133,8 +130,7 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose) {
         // Some platforms frame a window before it is first exposed, and
         // nothing moves then; it is put right once the exposure is over.
-        if (!m_frameKnown)
-            QMetaObject::invokeMethod(this, &OuterFrame::learnFrame, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &OuterFrame::learnFrame, Qt::QueuedConnection);
         refreshFrameAfterShow();
     }
     return false;

@@ -35,7 +35,8 @@ private:
 
     QWidget& m_window;
     QRect m_outer;
+    // The size given and the frame it was worked out for.
     QSize m_placedSize;
-    bool m_frameKnown = false;
+    QMargins m_placedFrame;
     bool m_fixedBorder = false;
 };
