@@ -126,6 +126,24 @@ protected:
     }
 };
 
+// Stands for a display that never gets to paint the splash.
+class NoSplashPaint : public QObject {
+public:
+    int swallowed = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !object->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->window()->objectName() != "opener")
+            return false;
+        ++swallowed;
+        return true;
+    }
+};
+
 } // namespace
 
 class DesktopTest : public QObject {
@@ -222,6 +240,19 @@ private slots:
         QCOMPARE(differingPixels(watcher.screenWhenFrameShown.copy(inside.translated(-1, 0)),
                                  bitmap.copy(inside)),
                  0);
+    }
+
+    // A display that never paints the splash holds the start up only briefly.
+    void splashWaitIsBounded()
+    {
+        end();
+        NoSplashPaint blind;
+        qApp->installEventFilter(&blind);
+        start();
+        qApp->removeEventFilter(&blind);
+        QVERIFY(blind.swallowed > 0);
+        QVERIFY(!window("opener"));
+        QVERIFY(window("MDIForm1") && window("MDIForm1")->isVisible());
     }
 
     void disabledLooksUnchanged_data()
@@ -342,6 +373,19 @@ private slots:
             click(name, "Command9");
             QVERIFY(window("frmEditor")->Enabled());
         }
+    }
+
+    // The workbench, a document window of the frame, refuses to close while
+    // it is disabled.
+    void disabledWorkbenchStaysWhenClosed()
+    {
+        click("frmEditor", "Command3");
+        QPointer<Form> workbench = window("frmEditor");
+        QVERIFY(workbench && !workbench->Enabled());
+        QVERIFY(!workbench->parentWidget()->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(workbench && running());
+        QVERIFY(workbench->isVisible());
     }
 
     // Closing the frame while the workbench is disabled still ends the program.
