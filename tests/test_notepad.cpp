@@ -1,7 +1,9 @@
 #include "support/Fixture.h"
 
 #include "common/Form.h"
+#include "notepad/LongLines.h"
 #include "notepad/NotepadFiles.h"
+#include "notepad/NotepadText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
 #include <csignal>
@@ -388,19 +392,109 @@ private slots:
         verifyState("", "", "", {});
     }
 
-    // A file with one enormous word would take the box minutes to lay out
-    // between words; it wraps anywhere, and the next ordinary file between words.
-    void runawayWordsWrapAnywhere()
+    // The box lays out a block whole, a long word in it in a time growing with
+    // the square of its length: whatever way a long line gets into the box, it
+    // is held in short blocks and is still one line of the notepad's text.
+    void longLinesAreHeldInShortBlocks_data()
     {
-        const QByteArray word(1 << 20, 'x');
-        writeFile("data.txt", word);
-        writeFile("note.txt", "one two three\r\n");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+
+        const QString word(1 << 20, u'x');
+        QString prose;
+        while (prose.size() < (1 << 20))
+            prose += "the mole of carbon weighs twelve grams ";
+        const QString lines = QString(LongLines::MaxBlockLength - 10, u'a') + "\n"
+                              + QString(LongLines::MaxBlockLength - 10, u'b');
+        QTest::newRow("word opened") << "open" << word;
+        QTest::newRow("prose opened") << "open" << prose;
+        QTest::newRow("word pasted through the Edit menu") << "paste" << word;
+        QTest::newRow("word pasted by the box itself") << "box paste" << word;
+        QTest::newRow("word typed on") << "type" << QString(LongLines::MaxBlockLength - 2, u'y');
+        QTest::newRow("two lines joined by a Cut") << "cut line break" << lines;
+        QTest::newRow("paste undone and redone") << "undo paste" << word;
+        QTest::newRow("Return where a block goes on") << "return" << word;
+    }
+
+    void longLinesAreHeldInShortBlocks()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QString expected = text;
+        if (how == "open") {
+            writeFile("long.txt", text.toLatin1());
+            open("long.txt");
+        } else if (how == "paste" || how == "box paste" || how == "undo paste") {
+            box()->setPlainText("before after");
+            select(7, 7);
+            clipboard->setText(text);
+            if (how == "box paste")
+                box()->paste();
+            else
+                menuItem("mnuEditItem(2)")->trigger();
+            expected = "before " + text + "after";
+            if (how == "undo paste") {
+                box()->undo();
+                QCOMPARE(LongLines::text(box()->document()), QString("before after"));
+                box()->redo();
+            }
+        } else if (how == "type") {
+            box()->setPlainText(text);
+            box()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box(), "zzzzzzzzzz");
+            expected = text + "zzzzzzzzzz";
+        } else if (how == "cut line break") {
+            box()->setPlainText(text);
+            const int lineBreak = int(text.indexOf(u'\n'));
+            select(lineBreak, lineBreak + 1);
+            menuItem("mnuEditItem(0)")->trigger();
+            expected = QString(text).remove(u'\n');
+        } else {
+            box()->setPlainText(text);
+            QTextBlock second = box()->document()->firstBlock().next();
+            QVERIFY(second.isValid());
+            QTextCursor cursor(second);
+            box()->setTextCursor(cursor);
+            QTest::keyClick(box(), Qt::Key_Return);
+            expected = QString(text).insert(second.position() - 1, u'\n');
+        }
+        QCoreApplication::processEvents();
+
+        QTextDocument* document = box()->document();
+        QVERIFY(document->blockCount() > 1);
+        for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
+            QVERIFY(block.length() - 1 <= LongLines::MaxBlockLength);
+        QCOMPARE(NotepadText::plain(LongLines::text(document)), expected);
+
+        // Copied and saved as the one text it is.
+        box()->selectAll();
+        openEditMenu();
+        menuItem("mnuEditItem(1)")->trigger();
+        QCOMPARE(clipboard->text(), expected);
+        saveAs("saved.txt");
+        verifyAllAnswered();
+        QCOMPARE(readFile("saved.txt"), QString(expected).replace("\n", "\r\n").toLatin1() + "\r\n");
+    }
+
+    // Prose wraps between words, also after a file with a runaway word.
+    void wrapFollowsTheTextAfterNew()
+    {
+        writeFile("data.txt", QByteArray(1 << 20, 'x'));
         open("data.txt");
-        QCOMPARE(box()->toPlainText().size(), word.size());
-        QCOMPARE(box()->wordWrapMode(), QTextOption::WrapAnywhere);
-        open("note.txt");
-        QCOMPARE(box()->toPlainText(), QString("one two three\n"));
-        QCOMPARE(box()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        menuItem("mnuFileItem(0)")->trigger();
+        box()->setFocus();
+        QTest::keyClicks(box(), QString("a mole of carbon weighs twelve grams and a mole of oxygen sixteen ").repeated(4));
+        QCoreApplication::processEvents();
+
+        const QTextBlock block = box()->document()->firstBlock();
+        const QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() > 2);
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QCOMPARE(block.text().at(line.textStart() + line.textLength() - 1), QChar(u' '));
+        }
         verifyAllAnswered();
     }
 

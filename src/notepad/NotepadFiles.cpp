@@ -2,6 +2,7 @@
 
 #include "common/Form.h"
 #include "common/MessageBox.h"
+#include "notepad/LongLines.h"
 #include "notepad/NotepadText.h"
 
 #include <QFile>
@@ -80,18 +81,13 @@ void NotepadFiles::OpenFile(QString path)
 {
     if (m_workbench.windowTitle() == captionFor(path))
         return;
-    const std::optional<QByteArray> bytes = readWhole(path);
+    std::optional<QByteArray> bytes = readWhole(path);
     if (!bytes) {
         MsgBox(OpenError, MsgOkExclamation, OpenErrorTitle);
         return;
     }
     const QString text = NotepadText::fromFile(*bytes);
-    // A file with a runaway word (a data file, say) wraps anywhere, so that it
-    // shows in moments rather than minutes; ordinary text wraps between words.
-    // The old text goes first, so that the change of wrapping lays out nothing.
-    m_txtEdit->clear();
-    m_txtEdit->setWordWrapMode(NotepadText::hasRunawayWord(text) ? QTextOption::WrapAnywhere
-                                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    bytes.reset();
     m_txtEdit->setPlainText(text);
     AddRecentFile(path);
     m_workbench.setWindowTitle(captionFor(path));
@@ -103,7 +99,7 @@ void NotepadFiles::SaveFileAs(QString path)
     if (target.exists() && !target.isDir() && MsgBox(OverwriteQuestion, MsgYesNoQuestion) == AnswerNo)
         return;
     qsizetype unstorable = 0;
-    const QByteArray bytes = NotepadText::toFile(m_txtEdit->document()->toRawText(), &unstorable);
+    const QByteArray bytes = NotepadText::toFile(LongLines::text(m_txtEdit->document()), &unstorable);
     if (unstorable > 0 && MsgBox(UnstorableQuestion, MsgYesNoQuestion) == AnswerNo)
         return;
     if (!writeWhole(path, bytes))
