@@ -1,7 +1,11 @@
 #include "notepad/FileDialog.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 
 namespace {
 
@@ -13,13 +17,67 @@ const QStringList Filters = {
 // Counts from 1.
 constexpr int FilterIndex = 2;
 
+// Qt reads a typed name with a double quote as a list of quoted names. This
+// dialog chooses one file, so a name typed is that file's name, quotes and all.
+class OneFileDialog : public QFileDialog {
+public:
+    explicit OneFileDialog(QWidget* parent)
+        : QFileDialog(parent)
+    {
+        if (QLineEdit* edit = nameEdit()) {
+            // Connected after the dialog's own check, which may refuse such a name.
+            connect(edit, &QLineEdit::textChanged, this, [this](const QString& typed) {
+                if (typed.contains(u'"'))
+                    enableAccepting();
+            });
+        }
+    }
+
+    // The path chosen, once the dialog has been accepted.
+    QString chosen() const { return m_typed.isEmpty() ? selectedFiles().value(0) : m_typed; }
+
+protected:
+    void accept() override
+    {
+        QLineEdit* edit = nameEdit();
+        const QString typed = edit ? edit->text() : QString();
+        if (!typed.contains(u'"')) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString path = directory().absoluteFilePath(typed);
+        if (QFileInfo(path).isDir()) {
+            setDirectory(path);
+            edit->clear();
+            return;
+        }
+        m_typed = path;
+        QDialog::accept();
+    }
+
+private:
+    QLineEdit* nameEdit() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    void enableAccepting()
+    {
+        if (auto* buttons = findChild<QDialogButtonBox*>()) {
+            for (QAbstractButton* button : buttons->buttons()) {
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    button->setEnabled(true);
+            }
+        }
+    }
+
+    QString m_typed;
+};
+
 } // namespace
 
 namespace FileDialog {
 
 std::optional<QString> ask(QWidget* parent, Purpose purpose)
 {
-    QFileDialog dialog(parent);
+    OneFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CMDialog1"));
     // The program asks its own question before it writes over a file, and its
     // own message answers a name that cannot be opened.
@@ -38,10 +96,10 @@ std::optional<QString> ask(QWidget* parent, Purpose purpose)
     });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
+    const QString chosen = dialog.chosen();
     if (chosen.isEmpty())
         return std::nullopt;
-    return chosen.first();
+    return chosen;
 }
 
 } // namespace FileDialog

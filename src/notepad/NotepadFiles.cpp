@@ -2,13 +2,13 @@
 
 #include "common/Form.h"
 #include "common/MessageBox.h"
+#include "notepad/FileWriter.h"
 #include "notepad/LongLines.h"
 #include "notepad/NotepadText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 
 #include <limits>
 #include <optional>
@@ -41,24 +41,6 @@ std::optional<QByteArray> readWhole(const QString& path)
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
         return std::nullopt;
     return bytes;
-}
-
-// Writes into a new file that replaces the old one only once it is complete,
-// so that a write that fails leaves the file that was there as it was.
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    // A file that may not be written stays, even where its folder would let it be replaced.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    // A write cut short (a full disk) reports fewer bytes and no error; the
-    // new file is then dropped with the QSaveFile.
-    if (file.write(bytes) != bytes.size() || file.write("\r\n", 2) != 2)
-        return false;
-    return file.commit();
 }
 
 } // namespace
@@ -95,14 +77,15 @@ void NotepadFiles::OpenFile(QString path)
 
 void NotepadFiles::SaveFileAs(QString path)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isDir() && MsgBox(OverwriteQuestion, MsgYesNoQuestion) == AnswerNo)
+    // Only a file is asked about; a folder, a device or a pipe is refused as it is.
+    if (QFileInfo(path).isFile() && MsgBox(OverwriteQuestion, MsgYesNoQuestion) == AnswerNo)
         return;
     qsizetype unstorable = 0;
-    const QByteArray bytes = NotepadText::toFile(LongLines::text(m_txtEdit->document()), &unstorable);
+    QByteArray bytes = NotepadText::toFile(LongLines::text(m_txtEdit->document()), &unstorable);
     if (unstorable > 0 && MsgBox(UnstorableQuestion, MsgYesNoQuestion) == AnswerNo)
         return;
-    if (!writeWhole(path, bytes))
+    bytes += "\r\n";
+    if (!FileWriter::writeWhole(path, bytes))
         MsgBox(CloseError, MsgOkExclamation);
 }
 
