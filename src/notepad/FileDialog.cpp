@@ -24,6 +24,9 @@ public:
     explicit OneFileDialog(QWidget* parent)
         : QFileDialog(parent)
     {
+        // The program asks its own question before it writes over a file, and its
+        // own message answers a name that cannot be opened.
+        setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
         if (QLineEdit* edit = nameEdit()) {
             // Connected after the dialog's own check, which may refuse such a name.
             connect(edit, &QLineEdit::textChanged, this, [this](const QString& typed) {
@@ -79,9 +82,6 @@ std::optional<QString> ask(QWidget* parent, Purpose purpose)
 {
     OneFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CMDialog1"));
-    // The program asks its own question before it writes over a file, and its
-    // own message answers a name that cannot be opened.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(purpose == Purpose::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setNameFilters(Filters);

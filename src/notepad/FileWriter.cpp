@@ -1,6 +1,7 @@
 #include "notepad/FileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <sys/stat.h>
@@ -39,6 +40,29 @@ bool writeInPlace(const QString& path, const QByteArray& content)
     return false;
 }
 
+// Creates the file and writes it; a write that fails takes the file away again.
+bool writeNew(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(content) == content.size() && ::fsync(file.handle()) == 0)
+        return true;
+    file.remove();
+    return false;
+}
+
+// QSaveFile names its temporary file after the file, seven bytes longer; a
+// name near the longest its folder allows leaves no room for that.
+bool leavesRoomForTemporaryName(const QString& path)
+{
+    // A symbolic link is written through to its target, which names the temporary file.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QFileInfo info(target.isEmpty() ? path : target);
+    const long longest = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    return longest < 0 || QFile::encodeName(info.fileName()).size() + 7 <= longest;
+}
+
 // Gives the new file the owner and group of the one it replaces, where this
 // user may.
 bool keepOwner(int handle, const struct stat& old)
@@ -72,10 +96,10 @@ bool writeWhole(const QString& path, const QByteArray& content)
     }
     // A new file beside the old one replaces it only once it is complete.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // No new file can be made beside it: a folder this user may not write
-        // to, or a name too long for the temporary file's.
-        return exists && writeInPlace(path, content);
+    if (!leavesRoomForTemporaryName(path) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // No temporary file can be made beside it: a folder this user may not
+        // write to, or a name too long to take the temporary file's ending.
+        return exists ? writeInPlace(path, content) : writeNew(path, content);
     }
     if (exists && !keepOwner(file.handle(), old)) {
         file.cancelWriting();
