@@ -17,8 +17,28 @@ const QStringList Filters = {
 // Counts from 1.
 constexpr int FilterIndex = 2;
 
-// Qt reads a typed name with a double quote as a list of quoted names. This
-// dialog chooses one file, so a name typed is that file's name, quotes and all.
+// The dialog's own way of showing several files chosen at once: "a" "b".
+bool isListOfNames(const QString& typed)
+{
+    if (typed.size() < 2 || !typed.startsWith(u'"') || !typed.endsWith(u'"'))
+        return false;
+    const QStringList parts = typed.split(u'"');
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        if (!parts.at(i).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Qt reads any typed name with a double quote as a list of quoted names. This
+// dialog chooses one file, so a name typed is that file's name, quotes and all,
+// unless it has the form of such a list.
+bool isOneName(const QString& typed)
+{
+    return typed.contains(u'"') && !isListOfNames(typed);
+}
+
+// The file dialog, which takes a name with a double quote as one name.
 class OneFileDialog : public QFileDialog {
 public:
     explicit OneFileDialog(QWidget* parent)
@@ -30,7 +50,7 @@ public:
         if (QLineEdit* edit = nameEdit()) {
             // Connected after the dialog's own check, which may refuse such a name.
             connect(edit, &QLineEdit::textChanged, this, [this](const QString& typed) {
-                if (typed.contains(u'"'))
+                if (isOneName(typed))
                     enableAccepting();
             });
         }
@@ -44,7 +64,7 @@ protected:
     {
         QLineEdit* edit = nameEdit();
         const QString typed = edit ? edit->text() : QString();
-        if (!typed.contains(u'"')) {
+        if (!isOneName(typed)) {
             QFileDialog::accept();
             return;
         }

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int NoLineBreak = QTextFormat::UserProperty + 1;
 
+// The separator itself carries the mark, which neither Return nor pasted text
+// takes on. Its block carries it too, where it is read at once, while the
+// separator's format takes a search through the document to find.
 QTextCharFormat noLineBreakFormat()
 {
     QTextCharFormat format;
@@ -16,10 +19,16 @@ QTextCharFormat noLineBreakFormat()
     return format;
 }
 
+QTextBlockFormat continuationFormat(QTextBlockFormat format)
+{
+    format.setProperty(NoLineBreak, true);
+    return format;
+}
+
 // True when the separator before this block is no line break of the text.
 bool continuesLine(const QTextBlock& block)
 {
-    return block.position() > 0 && block.charFormat().boolProperty(NoLineBreak);
+    return block.blockFormat().boolProperty(NoLineBreak) && block.charFormat().boolProperty(NoLineBreak);
 }
 
 int textLength(const QTextBlock& block)
@@ -50,16 +59,20 @@ LongLines::LongLines(QPlainTextEdit* txtEdit)
 
 QString LongLines::text(const QTextDocument* document, int from, int to)
 {
+    const QString raw = document->toRawText();
     QString text;
-    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
-        if (block.position() > from && !continuesLine(block))
-            text += QChar::ParagraphSeparator;
-        const int start = qMax(from, block.position()) - block.position();
-        const int end = qMin(to, block.position() + textLength(block)) - block.position();
-        if (end > start)
-            text += block.text().mid(start, end - start);
+    text.reserve(to - from);
+    int copied = from;
+    const QTextBlock last = document->findBlock(to);
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block != last;) {
+        block = block.next();
+        if (continuesLine(block)) {
+            const int separator = block.position() - 1;
+            text += QStringView(raw).sliced(copied, separator - copied);
+            copied = separator + 1;
+        }
     }
+    text += QStringView(raw).sliced(copied, to - copied);
     return text;
 }
 
@@ -95,32 +108,39 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
     QTextBlock block = m_document->findBlock(position);
     if (continuesLine(block))
         block = block.previous();
-    int end = position + charsAdded;
-    while (block.isValid() && block.position() <= end) {
+    // The last block of the change, followed through the edits below.
+    QTextBlock last = m_document->findBlock(position + charsAdded);
+    while (block.isValid()) {
         const QTextBlock next = block.next();
         // A short or empty block joins the line it continues, so that Return in
         // it breaks the line and no marked separator lingers without need.
         if (next.isValid() && continuesLine(next)
             && (textLength(block) == 0 || textLength(next) == 0
                 || textLength(block) + textLength(next) <= MaxBlockLength)) {
+            const bool lastJoined = block == last || next == last;
             edit();
             cursor.setPosition(next.position() - 1);
             cursor.deleteChar();
-            --end;
             block = cursor.block();
+            if (lastJoined)
+                last = block;
             continue;
         }
         if (textLength(block) > MaxBlockLength) {
+            const bool lastSplit = block == last;
             edit();
             const int windowStart = block.position() + MaxBlockLength / 2;
             cursor.setPosition(windowStart);
             cursor.setPosition(block.position() + MaxBlockLength, QTextCursor::KeepAnchor);
             cursor.setPosition(splitPoint(cursor.selectedText(), windowStart));
-            cursor.insertBlock(block.blockFormat(), noLineBreakFormat());
-            ++end;
+            cursor.insertBlock(continuationFormat(block.blockFormat()), noLineBreakFormat());
             block = cursor.block();
+            if (lastSplit)
+                last = block;
             continue;
         }
+        if (block == last)
+            break;
         block = next;
     }
     if (editing)
