@@ -524,7 +524,8 @@ private slots:
         open("data.txt");
         menuItem("mnuFileItem(0)")->trigger();
         box()->setFocus();
-        QTest::keyClicks(box(), QString("a mole of carbon weighs twelve grams and a mole of oxygen sixteen ").repeated(4));
+        const QString prose = "a mole of carbon weighs twelve grams and a mole of oxygen sixteen ";
+        QTest::keyClicks(box(), prose.repeated(4));
         QCoreApplication::processEvents();
 
         const QTextBlock block = box()->document()->firstBlock();
@@ -666,27 +667,39 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("text");
 
         const QStringList asked = {OverwriteQuestion};
         const QStringList failed = {OverwriteQuestion, CloseError};
         const QStringList refused = {CloseError};
         const QString longName = QString(248, u'n') + ".txt";
-        QTest::newRow("write fails midway") << "size limit" << "old.txt" << "" << failed << false;
+        // Beside the old content, "old content".
+        const QString shorter = "new text";
+        const QString longer = "new text, longer than the old one";
+        const QString big(100000, u'x');
+        QTest::newRow("write fails midway") << "size limit" << "old.txt" << "" << failed << false << big;
         QTest::newRow("write fails midway in a hard-linked file") << "hard link, size limit" << "old.txt" << ""
-                                                                  << failed << false;
-        QTest::newRow("read-only file") << "read-only file" << "old.txt" << "unprivileged" << failed << false;
-        QTest::newRow("read-only folder") << "read-only folder" << "old.txt" << "unprivileged" << asked << true;
-        QTest::newRow("character device") << "character device" << "null" << "root" << refused << false;
-        QTest::newRow("named pipe") << "fifo" << "pipe" << "" << refused << false;
-        QTest::newRow("socket") << "socket" << "socket" << "" << refused << false;
-        QTest::newRow("name of 252 bytes") << "file" << longName << "" << asked << true;
-        QTest::newRow("new file, name of 252 bytes") << "nothing" << longName << "" << QStringList() << true;
-        QTest::newRow("name with a double quote") << "file" << "a\"b.txt" << "" << asked << true;
-        QTest::newRow("name ending in a double quote") << "file" << "notes\"" << "" << asked << true;
-        QTest::newRow("hard-linked file") << "hard link" << "old.txt" << "" << asked << true;
-        QTest::newRow("symbolic link") << "symbolic link" << "link.txt" << "" << asked << true;
+                                                                  << failed << false << big;
+        QTest::newRow("read-only file") << "read-only file" << "old.txt" << "unprivileged" << failed << false
+                                        << shorter;
+        QTest::newRow("read-only folder") << "read-only folder" << "old.txt" << "unprivileged" << asked << true
+                                          << longer;
+        QTest::newRow("character device") << "character device" << "null" << "root" << refused << false
+                                          << shorter;
+        QTest::newRow("named pipe") << "fifo" << "pipe" << "" << refused << false << shorter;
+        QTest::newRow("socket") << "socket" << "socket" << "" << refused << false << shorter;
+        QTest::newRow("name of 252 bytes") << "file" << longName << "" << asked << true << longer;
+        QTest::newRow("new file, name of 252 bytes") << "nothing" << longName << "" << QStringList() << true
+                                                     << shorter;
+        QTest::newRow("name with a double quote") << "file" << "a\"b.txt" << "" << asked << true << shorter;
+        QTest::newRow("name ending in a double quote") << "file" << "notes\"" << "" << asked << true << shorter;
+        QTest::newRow("hard-linked file, shorter text") << "hard link" << "old.txt" << "" << asked << true
+                                                        << shorter;
+        QTest::newRow("hard-linked file, longer text") << "hard link" << "old.txt" << "" << asked << true
+                                                       << longer;
+        QTest::newRow("symbolic link") << "symbolic link" << "link.txt" << "" << asked << true << shorter;
         QTest::newRow("file of another owner, saved as root") << "other owner" << "old.txt" << "root" << asked
-                                                             << true;
+                                                             << true << shorter;
     }
 
     void saveOverAnExistingPath()
@@ -696,6 +709,7 @@ private slots:
         QFETCH(QString, user);
         QFETCH(QStringList, messages);
         QFETCH(bool, saved);
+        QFETCH(QString, text);
 
         if (user == "unprivileged" && runningAsRoot()) {
             runThisRowAsNobody();
@@ -706,7 +720,6 @@ private slots:
 
         const QByteArray old = "old content\r\n";
         const bool limited = target.endsWith("size limit");
-        const QString text = limited ? QString(100000, u'x') : QString("new text");
         const QByteArray written = text.toLatin1() + "\r\n";
         const QString file = path(name);
         const QByteArray nameBytes = QFile::encodeName(file);

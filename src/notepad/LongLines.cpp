@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int NoLineBreak = QTextFormat::UserProperty + 1;
@@ -25,11 +27,25 @@ QTextBlockFormat continuationFormat(QTextBlockFormat format)
     return format;
 }
 
-// True when the separator before this block is no line break of the text.
-bool continuesLine(const QTextBlock& block)
-{
-    return block.blockFormat().boolProperty(NoLineBreak) && block.charFormat().boolProperty(NoLineBreak);
-}
+// True when the separator before a block is no line break of the text. Most
+// blocks share one format, whose index is then enough to tell.
+class ContinuesLine {
+public:
+    bool operator()(const QTextBlock& block)
+    {
+        const int index = block.blockFormatIndex();
+        if (index == m_unmarked)
+            return false;
+        if (!block.blockFormat().boolProperty(NoLineBreak)) {
+            m_unmarked = index;
+            return false;
+        }
+        return block.charFormat().boolProperty(NoLineBreak);
+    }
+
+private:
+    int m_unmarked = -1;
+};
 
 int textLength(const QTextBlock& block)
 {
@@ -59,21 +75,26 @@ LongLines::LongLines(QPlainTextEdit* txtEdit)
 
 QString LongLines::text(const QTextDocument* document, int from, int to)
 {
-    const QString raw = document->toRawText();
-    QString text;
-    text.reserve(to - from);
-    int copied = from;
+    QString text = document->toRawText();
+    ContinuesLine continuesLine;
+    // The marked separators are dropped where the text lies.
+    QChar* data = text.data();
+    qsizetype kept = from;
+    qsizetype next = from;
     const QTextBlock last = document->findBlock(to);
     for (QTextBlock block = document->findBlock(from); block.isValid() && block != last;) {
         block = block.next();
         if (continuesLine(block)) {
-            const int separator = block.position() - 1;
-            text += QStringView(raw).sliced(copied, separator - copied);
-            copied = separator + 1;
+            const qsizetype separator = block.position() - 1;
+            std::copy(data + next, data + separator, data + kept);
+            kept += separator - next;
+            next = separator + 1;
         }
     }
-    text += QStringView(raw).sliced(copied, to - copied);
-    return text;
+    std::copy(data + next, data + to, data + kept);
+    kept += to - next;
+    text.truncate(kept);
+    return from == 0 ? text : text.sliced(from);
 }
 
 QString LongLines::text(const QTextDocument* document)
@@ -95,6 +116,7 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
     // would drop the steps still to be redone.
     if (m_document->isRedoAvailable())
         return;
+    ContinuesLine continuesLine;
     QTextCursor cursor(m_document);
     bool editing = false;
     const auto edit = [&] {

@@ -21,13 +21,13 @@ public:
 
     explicit LongLines(QPlainTextEdit* txtEdit);
 
-    // The box's text from one position to another as the box's own text has it
-    // (a paragraph separator for each line break), less the marked separators.
-    static QString text(const QTextDocument* document, int from, int to);
+    // The box's text, or its selection, as the box's own text has it (a
+    // paragraph separator for each line break), less the marked separators.
     static QString text(const QTextDocument* document);
     static QString selectedText(const QTextCursor& cursor);
 
 private:
+    static QString text(const QTextDocument* document, int from, int to);
     void contentsChange(int position, int charsRemoved, int charsAdded);
 
     QTextDocument* m_document;
