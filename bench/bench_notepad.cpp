@@ -75,7 +75,7 @@ private slots:
         writeNotes("1MiB.txt", 1 << 20, 20, 100);
         writeNotes("16MiB.txt", 16 << 20, 20, 100);
         writeNotes("16MiB-paragraphs.txt", 16 << 20, 200, 1000);
-        // One line with no line break at all: a data dump, say.
+        // Words in one line with no line break at all, as a data dump may be.
         writeNotes("16MiB-one-line.txt", 16 << 20, 16 << 20, 16 << 20);
     }
 
