@@ -317,8 +317,9 @@ private slots:
             << "edited" << "a.txt" << "a.txt" << a << "" << QByteArray();
         QTest::newRow("Open after New reads again") << "new" << "open" << "a.txt" << "" << "" << 0
             << "alpha\n" << "a.txt" << "a.txt" << a << "" << QByteArray();
-        QTest::newRow("Open, a name with a double quote") << "" << "open" << "a\"b.txt" << "" << "" << 0
-            << "quote\n" << "a\"b.txt" << "a\"b.txt" << QStringList{"a.txt", "a\"b.txt"} << "" << QByteArray();
+        const QString quoted = "quote\"d name.txt";
+        QTest::newRow("Open, a name with a double quote") << "" << "open" << quoted << "" << "" << 0
+            << "quote\n" << quoted << quoted << QStringList{"a.txt", quoted} << "" << QByteArray();
         QTest::newRow("Open, missing file") << "edit" << "open" << "missing.txt" << "ok" << OpenError << 48
             << "edited" << "a.txt" << "missing.txt" << a << "" << QByteArray();
         QTest::newRow("Open, file too large") << "" << "open" << "huge.txt" << "ok" << OpenError << 48
@@ -363,7 +364,7 @@ private slots:
         writeFile("a.txt", "alpha\r\n");
         writeFile("b.txt", "beta\r\n");
         writeFile("A.txt", "upper\r\n");
-        writeFile("a\"b.txt", "quote\r\n");
+        writeFile("quote\"d name.txt", "quote\r\n");
         {
             QFile huge(path("huge.txt"));
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(SizeLimit + 1));
@@ -691,7 +692,8 @@ private slots:
         QTest::newRow("name of 252 bytes") << "file" << longName << "" << asked << true << longer;
         QTest::newRow("new file, name of 252 bytes") << "nothing" << longName << "" << QStringList() << true
                                                      << shorter;
-        QTest::newRow("name with a double quote") << "file" << "a\"b.txt" << "" << asked << true << shorter;
+        QTest::newRow("name with a double quote") << "file" << "quote\"d name.txt" << "" << asked << true
+                                                  << shorter;
         QTest::newRow("name ending in a double quote") << "file" << "notes\"" << "" << asked << true << shorter;
         QTest::newRow("hard-linked file, shorter text") << "hard link" << "old.txt" << "" << asked << true
                                                         << shorter;
