@@ -1,15 +1,20 @@
 // Opening and saving notepad files of 1 MiB and 16 MiB through the file
-// routines, in the running program. Run by hand, e.g.
+// routines, and pasting a long word, in the running program. Run by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/bench_notepad
 // Each figure is the median of five runs.
 
 #include "common/Fonts.h"
+#include "notepad/LongLines.h"
 #include "notepad/NotepadFiles.h"
+#include "shell/FrameWindow.h"
 #include "shell/Program.h"
 #include "shell/WorkbenchWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +75,8 @@ private slots:
         writeNotes("1MiB.txt", 1 << 20, 20, 100);
         writeNotes("16MiB.txt", 16 << 20, 20, 100);
         writeNotes("16MiB-paragraphs.txt", 16 << 20, 200, 1000);
+        // Words in one line with no line break at all, as a data dump may be.
+        writeNotes("16MiB-one-line.txt", 16 << 20, 16 << 20, 16 << 20);
     }
 
     void cleanupTestCase() { Program::end(); }
@@ -80,6 +87,7 @@ private slots:
         QTest::newRow("1 MiB") << "1MiB.txt";
         QTest::newRow("16 MiB") << "16MiB.txt";
         QTest::newRow("16 MiB in paragraphs") << "16MiB-paragraphs.txt";
+        QTest::newRow("16 MiB in one line") << "16MiB-one-line.txt";
     }
 
     // Until the notepad shows the text, its visible lines laid out.
@@ -109,6 +117,24 @@ private slots:
             m_files->SaveFileAs(out);
         }
         QCOMPARE(QFileInfo(out).size(), QFileInfo(path(name)).size() + 2);
+    }
+
+    // A word of 1 MiB with no blank (a DNA sequence, say) pasted into an empty
+    // notepad through the Edit menu, until the box shows it.
+    void pasteLongWord()
+    {
+        auto* txtEdit = frmEditor().findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+        auto* paste = MDIForm1().findChild<QAction*>(QStringLiteral("mnuEditItem(2)"));
+        auto* newItem = MDIForm1().findChild<QAction*>(QStringLiteral("mnuFileItem(0)"));
+        QVERIFY(txtEdit && paste && newItem);
+        const QString word(1 << 20, u'g');
+        QGuiApplication::clipboard()->setText(word);
+        QBENCHMARK {
+            newItem->trigger();
+            paste->trigger();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(LongLines::text(txtEdit->document()), word);
     }
 };
 

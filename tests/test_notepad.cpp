@@ -1,7 +1,9 @@
 #include "support/Fixture.h"
 
 #include "common/Form.h"
+#include "notepad/LongLines.h"
 #include "notepad/NotepadFiles.h"
+#include "notepad/NotepadText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +18,22 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Fixture;
@@ -36,6 +49,9 @@ const QString UnstorableQuestion = QStringLiteral(
     "Save anyway?");
 const QString Cancel = QStringLiteral("<cancel>");
 constexpr qint64 SizeLimit = 64 * 1024 * 1024;
+
+// The unprivileged user and group of the child runs.
+constexpr uid_t Nobody = 65534;
 
 bool runningAsRoot()
 {
@@ -203,6 +219,30 @@ private:
         box()->setTextCursor(cursor);
     }
 
+    // Runs the current row again in a child run of this test as the
+    // unprivileged user nobody, and passes when the child passes.
+    void runThisRowAsNobody()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QCOMPARE(::chown(QFile::encodeName(runtime.path()), Nobody, Nobody), 0);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                ::_exit(127);
+        });
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag())});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("Totals: 3 passed, 0 failed, 0 skipped"), output.constData());
+    }
+
 private slots:
     void init()
     {
@@ -277,6 +317,9 @@ private slots:
             << "edited" << "a.txt" << "a.txt" << a << "" << QByteArray();
         QTest::newRow("Open after New reads again") << "new" << "open" << "a.txt" << "" << "" << 0
             << "alpha\n" << "a.txt" << "a.txt" << a << "" << QByteArray();
+        const QString quoted = "quote\"d name.txt";
+        QTest::newRow("Open, a name with a double quote") << "" << "open" << quoted << "" << "" << 0
+            << "quote\n" << quoted << quoted << QStringList{"a.txt", quoted} << "" << QByteArray();
         QTest::newRow("Open, missing file") << "edit" << "open" << "missing.txt" << "ok" << OpenError << 48
             << "edited" << "a.txt" << "missing.txt" << a << "" << QByteArray();
         QTest::newRow("Open, file too large") << "" << "open" << "huge.txt" << "ok" << OpenError << 48
@@ -321,6 +364,7 @@ private slots:
         writeFile("a.txt", "alpha\r\n");
         writeFile("b.txt", "beta\r\n");
         writeFile("A.txt", "upper\r\n");
+        writeFile("quote\"d name.txt", "quote\r\n");
         {
             QFile huge(path("huge.txt"));
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(SizeLimit + 1));
@@ -388,19 +432,110 @@ private slots:
         verifyState("", "", "", {});
     }
 
-    // A file with one enormous word would take the box minutes to lay out
-    // between words; it wraps anywhere, and the next ordinary file between words.
-    void runawayWordsWrapAnywhere()
+    // The box lays out a block whole, a long word in it in a time growing with
+    // the square of its length: whatever way a long line gets into the box, it
+    // is held in short blocks and is still one line of the notepad's text.
+    void longLinesAreHeldInShortBlocks_data()
     {
-        const QByteArray word(1 << 20, 'x');
-        writeFile("data.txt", word);
-        writeFile("note.txt", "one two three\r\n");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+
+        const QString word(1 << 20, u'x');
+        QString prose;
+        while (prose.size() < (1 << 20))
+            prose += "the mole of carbon weighs twelve grams ";
+        const QString lines = QString(LongLines::MaxBlockLength - 10, u'a') + "\n"
+                              + QString(LongLines::MaxBlockLength - 10, u'b');
+        QTest::newRow("word opened") << "open" << word;
+        QTest::newRow("prose opened") << "open" << prose;
+        QTest::newRow("word pasted through the Edit menu") << "paste" << word;
+        QTest::newRow("word pasted by the box itself") << "box paste" << word;
+        QTest::newRow("word typed on") << "type" << QString(LongLines::MaxBlockLength - 2, u'y');
+        QTest::newRow("two lines joined by a Cut") << "cut line break" << lines;
+        QTest::newRow("paste undone and redone") << "undo paste" << word;
+        QTest::newRow("Return where a block goes on") << "return" << word;
+    }
+
+    void longLinesAreHeldInShortBlocks()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        QString expected = text;
+        if (how == "open") {
+            writeFile("long.txt", text.toLatin1());
+            open("long.txt");
+        } else if (how == "paste" || how == "box paste" || how == "undo paste") {
+            box()->setPlainText("before after");
+            select(7, 7);
+            clipboard->setText(text);
+            if (how == "box paste")
+                box()->paste();
+            else
+                menuItem("mnuEditItem(2)")->trigger();
+            expected = "before " + text + "after";
+            if (how == "undo paste") {
+                box()->undo();
+                QCOMPARE(LongLines::text(box()->document()), QString("before after"));
+                box()->redo();
+            }
+        } else if (how == "type") {
+            box()->setPlainText(text);
+            box()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box(), "zzzzzzzzzz");
+            expected = text + "zzzzzzzzzz";
+        } else if (how == "cut line break") {
+            box()->setPlainText(text);
+            const int lineBreak = int(text.indexOf(u'\n'));
+            select(lineBreak, lineBreak + 1);
+            menuItem("mnuEditItem(0)")->trigger();
+            expected = QString(text).remove(u'\n');
+        } else {
+            box()->setPlainText(text);
+            QTextBlock second = box()->document()->firstBlock().next();
+            QVERIFY(second.isValid());
+            QTextCursor cursor(second);
+            box()->setTextCursor(cursor);
+            QTest::keyClick(box(), Qt::Key_Return);
+            expected = QString(text).insert(second.position() - 1, u'\n');
+        }
+        QCoreApplication::processEvents();
+
+        QTextDocument* document = box()->document();
+        QVERIFY(document->blockCount() > 1);
+        for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
+            QVERIFY(block.length() - 1 <= LongLines::MaxBlockLength);
+        QCOMPARE(NotepadText::plain(LongLines::text(document)), expected);
+
+        // Copied and saved as the one text it is.
+        box()->selectAll();
+        openEditMenu();
+        menuItem("mnuEditItem(1)")->trigger();
+        QCOMPARE(clipboard->text(), expected);
+        saveAs("saved.txt");
+        verifyAllAnswered();
+        QCOMPARE(readFile("saved.txt"), QString(expected).replace("\n", "\r\n").toLatin1() + "\r\n");
+    }
+
+    // Prose wraps between words, also after a file with a runaway word.
+    void wrapFollowsTheTextAfterNew()
+    {
+        writeFile("data.txt", QByteArray(1 << 20, 'x'));
         open("data.txt");
-        QCOMPARE(box()->toPlainText().size(), word.size());
-        QCOMPARE(box()->wordWrapMode(), QTextOption::WrapAnywhere);
-        open("note.txt");
-        QCOMPARE(box()->toPlainText(), QString("one two three\n"));
-        QCOMPARE(box()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        menuItem("mnuFileItem(0)")->trigger();
+        box()->setFocus();
+        const QString prose = "a mole of carbon weighs twelve grams and a mole of oxygen sixteen ";
+        QTest::keyClicks(box(), prose.repeated(4));
+        QCoreApplication::processEvents();
+
+        const QTextBlock block = box()->document()->firstBlock();
+        const QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() > 2);
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QCOMPARE(block.text().at(line.textStart() + line.textLength() - 1), QChar(u' '));
+        }
         verifyAllAnswered();
     }
 
@@ -523,25 +658,115 @@ private slots:
         QCOMPARE(box()->toPlainText(), text);
     }
 
-    void failedSaveKeepsTheOldFile_data()
+    // Saving over what stands at a path, chosen through the dialog: what the
+    // user is told, and what is on disk afterwards. Rows for an unprivileged
+    // user run, when the tests run as root, in a child run of this row as nobody.
+    void saveOverAnExistingPath_data()
     {
-        QTest::addColumn<QString>("obstacle");
-        QTest::newRow("write fails midway") << "size limit";
-        QTest::newRow("read-only file") << "read-only file";
-        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("text");
+
+        const QStringList asked = {OverwriteQuestion};
+        const QStringList failed = {OverwriteQuestion, CloseError};
+        const QStringList refused = {CloseError};
+        const QString longName = QString(248, u'n') + ".txt";
+        // Beside the old content, "old content".
+        const QString shorter = "new text";
+        const QString longer = "new text, longer than the old one";
+        const QString big(100000, u'x');
+        QTest::newRow("write fails midway") << "size limit" << "old.txt" << "" << failed << false << big;
+        QTest::newRow("write fails midway in a hard-linked file") << "hard link, size limit" << "old.txt" << ""
+                                                                  << failed << false << big;
+        QTest::newRow("read-only file") << "read-only file" << "old.txt" << "unprivileged" << failed << false
+                                        << shorter;
+        QTest::newRow("read-only folder") << "read-only folder" << "old.txt" << "unprivileged" << asked << true
+                                          << longer;
+        QTest::newRow("character device") << "character device" << "null" << "root" << refused << false
+                                          << shorter;
+        QTest::newRow("named pipe") << "fifo" << "pipe" << "" << refused << false << shorter;
+        QTest::newRow("socket") << "socket" << "socket" << "" << refused << false << shorter;
+        QTest::newRow("name of 252 bytes") << "file" << longName << "" << asked << true << longer;
+        QTest::newRow("new file, name of 252 bytes") << "nothing" << longName << "" << QStringList() << true
+                                                     << shorter;
+        QTest::newRow("name with a double quote") << "file" << "quote\"d name.txt" << "" << asked << true
+                                                  << shorter;
+        QTest::newRow("name ending in a double quote") << "file" << "notes\"" << "" << asked << true << shorter;
+        QTest::newRow("hard-linked file, shorter text") << "hard link" << "old.txt" << "" << asked << true
+                                                        << shorter;
+        QTest::newRow("hard-linked file, longer text") << "hard link" << "old.txt" << "" << asked << true
+                                                       << longer;
+        QTest::newRow("symbolic link") << "symbolic link" << "link.txt" << "" << asked << true << shorter;
+        QTest::newRow("file of another owner, saved as root") << "other owner" << "old.txt" << "root" << asked
+                                                             << true << shorter;
     }
 
-    void failedSaveKeepsTheOldFile()
+    void saveOverAnExistingPath()
     {
-        QFETCH(QString, obstacle);
-        if (obstacle != "size limit" && runningAsRoot())
-            QSKIP("permissions do not stop root");
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        QFETCH(QString, user);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, saved);
+        QFETCH(QString, text);
 
-        writeFile("old.txt", "old content\r\n");
-        box()->setPlainText(QString(100000, 'x'));
-        const QList<QMessageBox::StandardButton> answers = {QMessageBox::Yes, QMessageBox::Ok};
+        if (user == "unprivileged" && runningAsRoot()) {
+            runThisRowAsNobody();
+            return;
+        }
+        if (user == "root" && !runningAsRoot())
+            QSKIP("needs root");
 
-        if (obstacle == "size limit") {
+        const QByteArray old = "old content\r\n";
+        const bool limited = target.endsWith("size limit");
+        const QByteArray written = text.toLatin1() + "\r\n";
+        const QString file = path(name);
+        const QByteArray nameBytes = QFile::encodeName(file);
+        QStringList entries = {name};
+        if (target == "file" || target.startsWith("hard link") || target.startsWith("read-only")
+            || target == "size limit" || target == "other owner")
+            writeFile(name, old);
+        if (target.startsWith("hard link")) {
+            QCOMPARE(::link(nameBytes, QFile::encodeName(path("other name.txt"))), 0);
+            entries << "other name.txt";
+        } else if (target == "symbolic link") {
+            writeFile("target.txt", old);
+            QVERIFY(QFile::link(path("target.txt"), file));
+            entries << "target.txt";
+        } else if (target == "character device") {
+            if (::mknod(nameBytes, S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("no device node can be made here");
+        } else if (target == "fifo") {
+            QCOMPARE(::mkfifo(nameBytes, 0666), 0);
+        } else if (target == "other owner") {
+            QCOMPARE(::chown(nameBytes, Nobody, Nobody), 0);
+        } else if (target == "read-only file") {
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        }
+        const int socketHandle = target == "socket" ? ::socket(AF_UNIX, SOCK_STREAM, 0) : -1;
+        const auto closeSocket = qScopeGuard([socketHandle] {
+            if (socketHandle >= 0)
+                ::close(socketHandle);
+        });
+        if (target == "socket") {
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(nameBytes.size()) < sizeof(address.sun_path));
+            std::copy(nameBytes.begin(), nameBytes.end(), address.sun_path);
+            QCOMPARE(::bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        }
+        struct stat before {};
+        const bool existed = ::stat(nameBytes, &before) == 0;
+        std::sort(entries.begin(), entries.end());
+
+        box()->setPlainText(text);
+        QList<QMessageBox::StandardButton> answers;
+        for (const QString& message : messages)
+            answers << (message == OverwriteQuestion ? QMessageBox::Yes : QMessageBox::Ok);
+        if (limited) {
             // A full disk, as far as this process can tell: writes past 1000 bytes fail.
             rlimit previous {};
             QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
@@ -549,24 +774,45 @@ private slots:
             rlimit small = previous;
             small.rlim_cur = 1000;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            saveAs("old.txt", answers);
+            saveAs(name, answers);
             setrlimit(RLIMIT_FSIZE, &previous);
             std::signal(SIGXFSZ, previousHandler);
-        } else if (obstacle == "read-only file") {
-            QVERIFY(QFile::setPermissions(path("old.txt"), QFile::ReadOwner));
-            saveAs("old.txt", answers);
-        } else {
+        } else if (target == "read-only folder") {
             QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
-            saveAs("old.txt", answers);
+            saveAs(name, answers);
             QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            saveAs(name, answers);
         }
 
         verifyAllAnswered();
-        QCOMPARE(m_answerer->messages.size(), 2);
-        verifyMessage(m_answerer->messages[0], OverwriteQuestion, 292, "Orvalis");
-        verifyMessage(m_answerer->messages[1], CloseError, 48, "Orvalis");
-        QCOMPARE(readFile("old.txt"), QByteArray("old content\r\n"));
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"old.txt"});
+        QStringList seen;
+        for (const Message& message : m_answerer->messages) {
+            verifyMessage(message, message.text, message.text == OverwriteQuestion ? 292 : 48, "Orvalis");
+            seen << message.text;
+        }
+        QCOMPARE(seen, messages);
+        QCOMPARE(files()->CurrentFileName(), file);
+        // Nothing left beside it, and whatever stood there is still there.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), entries);
+        struct stat after {};
+        QCOMPARE(::stat(nameBytes, &after), 0);
+        if (existed) {
+            QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+            QCOMPARE(after.st_rdev, before.st_rdev);
+            QCOMPARE(after.st_uid, before.st_uid);
+            QCOMPARE(after.st_gid, before.st_gid);
+            QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+        }
+        if (S_ISREG(after.st_mode))
+            QCOMPARE(readFile(name), saved ? written : old);
+        if (target.startsWith("hard link")) {
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(readFile("other name.txt"), saved ? written : old);
+        } else if (target == "symbolic link") {
+            QVERIFY(QFileInfo(file).isSymLink());
+            QCOMPARE(readFile("target.txt"), written);
+        }
     }
 
     // The file dialog opens a folder rather than choose it; the routine itself
@@ -598,8 +844,10 @@ private slots:
     void recentEntryThatFails()
     {
         QFETCH(QString, change);
-        if (change == "unreadable" && runningAsRoot())
-            QSKIP("permissions do not stop root");
+        if (change == "unreadable" && runningAsRoot()) {
+            runThisRowAsNobody();
+            return;
+        }
 
         writeFile("a.txt", "alpha");
         open("a.txt");

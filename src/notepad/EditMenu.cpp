@@ -1,5 +1,6 @@
 #include "notepad/EditMenu.h"
 
+#include "notepad/LongLines.h"
 #include "notepad/NotepadText.h"
 
 #include <QAction>
@@ -58,15 +59,18 @@ void EditMenu::mnuEditItem_Click(int index)
     switch (index) {
     case Cut:
         clipboard->clear();
-        clipboard->setText(NotepadText::plain(cursor.selectedText()));
+        clipboard->setText(NotepadText::plain(LongLines::selectedText(cursor)));
         cursor.removeSelectedText();
         break;
     case Copy:
         clipboard->clear();
-        clipboard->setText(NotepadText::plain(cursor.selectedText()));
+        clipboard->setText(NotepadText::plain(LongLines::selectedText(cursor)));
         break;
     case Paste:
+        // One step for undo, long lines kept short with it.
+        cursor.beginEditBlock();
         cursor.insertText(clipboard->text());
+        cursor.endEditBlock();
         break;
     default:
         return;

@@ -2,12 +2,13 @@
 
 #include "common/Form.h"
 #include "common/MessageBox.h"
+#include "notepad/FileWriter.h"
+#include "notepad/LongLines.h"
 #include "notepad/NotepadText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 
 #include <limits>
 #include <optional>
@@ -42,24 +43,6 @@ std::optional<QByteArray> readWhole(const QString& path)
     return bytes;
 }
 
-// Writes into a new file that replaces the old one only once it is complete,
-// so that a write that fails leaves the file that was there as it was.
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    // A file that may not be written stays, even where its folder would let it be replaced.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isWritable())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    // A write cut short (a full disk) reports fewer bytes and no error; the
-    // new file is then dropped with the QSaveFile.
-    if (file.write(bytes) != bytes.size() || file.write("\r\n", 2) != 2)
-        return false;
-    return file.commit();
-}
-
 } // namespace
 
 NotepadFiles::NotepadFiles(Form& workbench, QPlainTextEdit* txtEdit, QMenu* fileMenu)
@@ -80,18 +63,13 @@ void NotepadFiles::OpenFile(QString path)
 {
     if (m_workbench.windowTitle() == captionFor(path))
         return;
-    const std::optional<QByteArray> bytes = readWhole(path);
+    std::optional<QByteArray> bytes = readWhole(path);
     if (!bytes) {
         MsgBox(OpenError, MsgOkExclamation, OpenErrorTitle);
         return;
     }
     const QString text = NotepadText::fromFile(*bytes);
-    // A file with a runaway word (a data file, say) wraps anywhere, so that it
-    // shows in moments rather than minutes; ordinary text wraps between words.
-    // The old text goes first, so that the change of wrapping lays out nothing.
-    m_txtEdit->clear();
-    m_txtEdit->setWordWrapMode(NotepadText::hasRunawayWord(text) ? QTextOption::WrapAnywhere
-                                                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    bytes.reset();
     m_txtEdit->setPlainText(text);
     AddRecentFile(path);
     m_workbench.setWindowTitle(captionFor(path));
@@ -99,14 +77,15 @@ void NotepadFiles::OpenFile(QString path)
 
 void NotepadFiles::SaveFileAs(QString path)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isDir() && MsgBox(OverwriteQuestion, MsgYesNoQuestion) == AnswerNo)
+    // Only a file is asked about; a folder, a device or a pipe is refused as it is.
+    if (QFileInfo(path).isFile() && MsgBox(OverwriteQuestion, MsgYesNoQuestion) == AnswerNo)
         return;
     qsizetype unstorable = 0;
-    const QByteArray bytes = NotepadText::toFile(m_txtEdit->document()->toRawText(), &unstorable);
+    QByteArray bytes = NotepadText::toFile(LongLines::text(m_txtEdit->document()), &unstorable);
     if (unstorable > 0 && MsgBox(UnstorableQuestion, MsgYesNoQuestion) == AnswerNo)
         return;
-    if (!writeWhole(path, bytes))
+    bytes += "\r\n";
+    if (!FileWriter::writeWhole(path, bytes))
         MsgBox(CloseError, MsgOkExclamation);
 }
 

@@ -74,18 +74,4 @@ QByteArray toFile(const QString& boxText, qsizetype* unstorable)
     return bytes;
 }
 
-bool hasRunawayWord(const QString& text)
-{
-    // The box's word breaking grows with the square of a word's length; up to
-    // this length it stays within a few milliseconds.
-    constexpr qsizetype LongestWord = 4096;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > LongestWord)
-            return true;
-    }
-    return false;
-}
-
 } // namespace NotepadText

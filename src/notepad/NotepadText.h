@@ -13,10 +13,6 @@ namespace NotepadText {
 // a lone CR, which the box would make a line break of in any case.
 QString fromFile(const QByteArray& bytes);
 
-// True when the text holds a word so long that breaking lines only between
-// words would take the text box minutes to lay out.
-bool hasRunawayWord(const QString& text);
-
 // The box's own text (paragraphs and line separators) as plain text.
 QString plain(const QString& boxText);
 

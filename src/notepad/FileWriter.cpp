@@ -1,0 +1,113 @@
+#include "notepad/FileWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes over the file itself, which keeps its links, owner and permissions.
+// The part beyond the old length goes first, so that a full disk or a size
+// limit stops the save before any old byte is touched; a write that fails
+// after that puts the old bytes back in the room they had.
+bool writeInPlace(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const qint64 oldSize = file.size();
+    const qint64 newSize = content.size();
+    const qint64 overlap = qMin(oldSize, newSize);
+    const QByteArray overwritten = file.read(overlap);
+    if (overwritten.size() != overlap)
+        return false;
+    if (newSize > oldSize) {
+        const qint64 tail = newSize - oldSize;
+        if (!file.seek(oldSize) || file.write(content.constData() + oldSize, tail) != tail) {
+            file.resize(oldSize);
+            return false;
+        }
+    }
+    if (file.seek(0) && file.write(content.constData(), overlap) == overlap && file.resize(newSize)
+        && ::fsync(file.handle()) == 0)
+        return true;
+    if (file.seek(0))
+        file.write(overwritten);
+    file.resize(oldSize);
+    return false;
+}
+
+// Creates the file and writes it; a write that fails takes the file away again.
+bool writeNew(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(content) == content.size() && ::fsync(file.handle()) == 0)
+        return true;
+    file.remove();
+    return false;
+}
+
+// QSaveFile names its temporary file after the file, seven bytes longer; a
+// name near the longest its folder allows leaves no room for that.
+bool leavesRoomForTemporaryName(const QString& path)
+{
+    // A symbolic link is written through to its target, which names the temporary file.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QFileInfo info(target.isEmpty() ? path : target);
+    const long longest = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    return longest < 0 || QFile::encodeName(info.fileName()).size() + 7 <= longest;
+}
+
+// Gives the new file the owner and group of the one it replaces, where this
+// user may.
+bool keepOwner(int handle, const struct stat& old)
+{
+    struct stat made {};
+    if (::fstat(handle, &made) != 0)
+        return false;
+    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid)
+        return true;
+    return ::fchown(handle, old.st_uid, old.st_gid) == 0;
+}
+
+} // namespace
+
+namespace FileWriter {
+
+bool writeWhole(const QString& path, const QByteArray& content)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old {};
+    const bool exists = ::stat(name.constData(), &old) == 0;
+    if (exists) {
+        // A device, a pipe, a socket or a folder is never replaced, and a
+        // file that may not be written stays, even where its folder would let
+        // it be replaced.
+        if (!S_ISREG(old.st_mode) || ::access(name.constData(), W_OK) != 0)
+            return false;
+        // A new file would leave the old text under the file's other names.
+        if (old.st_nlink > 1)
+            return writeInPlace(path, content);
+    }
+    // A new file beside the old one replaces it only once it is complete.
+    QSaveFile file(path);
+    if (!leavesRoomForTemporaryName(path) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // No temporary file can be made beside it: a folder this user may not
+        // write to, or a name too long to take the temporary file's ending.
+        return exists ? writeInPlace(path, content) : writeNew(path, content);
+    }
+    if (exists && !keepOwner(file.handle(), old)) {
+        file.cancelWriting();
+        return writeInPlace(path, content);
+    }
+    // A write cut short (a full disk) reports fewer bytes and no error; the
+    // new file is then dropped with the QSaveFile.
+    return file.write(content) == content.size() && file.commit();
+}
+
+} // namespace FileWriter
