@@ -513,6 +513,9 @@ private slots:
         openEditMenu();
         menuItem("mnuEditItem(1)")->trigger();
         QCOMPARE(clipboard->text(), expected);
+        clipboard->clear();
+        box()->copy();
+        QCOMPARE(clipboard->text(), expected);
         saveAs("saved.txt");
         verifyAllAnswered();
         QCOMPARE(readFile("saved.txt"), QString(expected).replace("\n", "\r\n").toLatin1() + "\r\n");

@@ -9,6 +9,7 @@
 #include "elements/PeriodicTable.h"
 #include "molar/MolecularWeightPage.h"
 #include "notepad/Notepad.h"
+#include "notepad/NotepadBox.h"
 #include "reference/AboutWindow.h"
 #include "reference/ConstantsSheet.h"
 #include "reference/ThanksWindow.h"
@@ -49,7 +50,7 @@ WorkbenchWindow::WorkbenchWindow()
     Picture2 = Controls::pictureBox(Frame5, QStringLiteral("Picture2"), Place{75, 240, 7500, 1725});
     // The bold face is the frame's caption alone; the notepad keeps the default font.
     Picture2->setFont(defaultFont());
-    txtEdit = Controls::place(new QPlainTextEdit(Picture2), QStringLiteral("txtEdit"),
+    txtEdit = Controls::place(new NotepadBox(Picture2), QStringLiteral("txtEdit"),
                               Place{0, 0, 7455, 1680});
     txtEdit->setFrameStyle(QFrame::NoFrame);
     txtEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
