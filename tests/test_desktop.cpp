@@ -234,7 +234,8 @@ private slots:
         if (!onRealDisplay())
             return;
         keepScreenshot("splash", watcher.screenWhenFrameShown);
-        // The bitmap stands 2 px left and 1 px up, inside the picture's border.
+        // The picture stands 2 px left of the window and 1 px above it, so
+        // inside its border the bitmap starts 1 px left of the window's corner.
         const QImage bitmap = QImage(":/splash.bmp").convertToFormat(QImage::Format_RGB32);
         const QRect inside(10, 10, 380, 100);
         QCOMPARE(differingPixels(watcher.screenWhenFrameShown.copy(inside.translated(-1, 0)),

@@ -3,7 +3,6 @@
 #include "common/Controls.h"
 #include "common/Fonts.h"
 #include "common/MessageBox.h"
-#include "common/Twips.h"
 #include "molar/AtomicWeightTable.h"
 #include "molar/MolecularWeight.h"
 
