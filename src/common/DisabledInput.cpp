@@ -75,7 +75,17 @@ const QWidget* receiverInWindow(const QWindow* window, QEvent* event)
         const QWidget* under = top->childAt(at);
         return under ? under : top;
     }
-    return top->focusWidget() ? top->focusWidget() : top;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+        return top->focusWidget() ? top->focusWidget() : top;
+    default:
+        // The pointer leaving the whole window concerns whatever it was over;
+        // the widget that gets the leave decides.
+        return nullptr;
+    }
 }
 
 // Keeps input away from the windows whose enabled flag is off. The toolkit's
