@@ -57,9 +57,9 @@ void userClick(QWidget* widget)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
 }
 
-void userKey(QWidget* top, Qt::Key key)
+void userKey(QWidget* widget, Qt::Key key)
 {
-    QTest::keyClick(top->window()->windowHandle(), key);
+    QTest::keyClick(widget->window()->windowHandle(), key);
 }
 
 // What a widget paints now, once pending paints are done.

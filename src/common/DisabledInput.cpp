@@ -59,15 +59,20 @@ const Form* owningForm(const QWidget* widget)
     return nullptr;
 }
 
+const QWidget* topLevelOf(const QWindow* window)
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window)
+            return widget;
+    }
+    return nullptr;
+}
+
 // The control that an event which the window system delivers to a whole
 // window is meant for: the one under the pointer, or the one with the focus.
 const QWidget* receiverInWindow(const QWindow* window, QEvent* event)
 {
-    const QWidget* top = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() == window)
-            top = widget;
-    }
+    const QWidget* top = topLevelOf(window);
     if (!top)
         return nullptr;
     if (event->isSinglePointEvent()) {
