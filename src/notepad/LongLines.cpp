@@ -11,9 +11,11 @@ namespace {
 
 constexpr int NoLineBreak = QTextFormat::UserProperty + 1;
 
-// The separator itself carries the mark, which neither Return nor pasted text
-// takes on. Its block carries it too, where it is read at once, while the
-// separator's format takes a search through the document to find.
+// Only the separator carries the mark. The toolkit gives a new block the
+// format of the block it splits, and keeps one of two formats when it merges
+// blocks, so a mark on the block would spread to line breaks and be lost from
+// cuts. A new separator takes the format of the text before it, which never
+// holds the mark: no block ever starts empty after a cut.
 QTextCharFormat noLineBreakFormat()
 {
     QTextCharFormat format;
@@ -21,26 +23,21 @@ QTextCharFormat noLineBreakFormat()
     return format;
 }
 
-QTextBlockFormat continuationFormat(QTextBlockFormat format)
-{
-    format.setProperty(NoLineBreak, true);
-    return format;
-}
-
-// True when the separator before a block is no line break of the text. Most
-// blocks share one format, whose index is then enough to tell.
+// True when the separator before a block is a cut. Most separators share one
+// format of the document, whose index is then enough to tell.
 class ContinuesLine {
 public:
     bool operator()(const QTextBlock& block)
     {
-        const int index = block.blockFormatIndex();
+        if (!block.isValid() || block.position() == 0)
+            return false;
+        const int index = block.charFormatIndex();
         if (index == m_unmarked)
             return false;
-        if (!block.blockFormat().boolProperty(NoLineBreak)) {
-            m_unmarked = index;
-            return false;
-        }
-        return block.charFormat().boolProperty(NoLineBreak);
+        if (block.charFormat().boolProperty(NoLineBreak))
+            return true;
+        m_unmarked = index;
+        return false;
     }
 
 private:
@@ -53,7 +50,7 @@ int textLength(const QTextBlock& block)
 }
 
 // Where a block of this text is best ended: after the last blank of its second
-// half, so that words stay whole, or else at the longest length, though not
+// half, so that words stay whole, or else at the cut length, though not
 // between the two halves of a character outside the basic plane.
 int splitPoint(const QString& window, int windowStart)
 {
@@ -73,17 +70,20 @@ LongLines::LongLines(QPlainTextEdit* txtEdit)
     connect(m_document, &QTextDocument::contentsChange, this, &LongLines::contentsChange);
 }
 
-QString LongLines::text(const QTextDocument* document, int from, int to)
+bool LongLines::continuesLine(const QTextBlock& block)
+{
+    return ContinuesLine()(block);
+}
+
+QString LongLines::text(const QTextDocument* document)
 {
     QString text = document->toRawText();
     ContinuesLine continuesLine;
-    // The marked separators are dropped where the text lies.
+    // The cuts are dropped where the text lies.
     QChar* data = text.data();
-    qsizetype kept = from;
-    qsizetype next = from;
-    const QTextBlock last = document->findBlock(to);
-    for (QTextBlock block = document->findBlock(from); block.isValid() && block != last;) {
-        block = block.next();
+    qsizetype kept = 0;
+    qsizetype next = 0;
+    for (QTextBlock block = document->firstBlock().next(); block.isValid(); block = block.next()) {
         if (continuesLine(block)) {
             const qsizetype separator = block.position() - 1;
             std::copy(data + next, data + separator, data + kept);
@@ -91,20 +91,42 @@ QString LongLines::text(const QTextDocument* document, int from, int to)
             next = separator + 1;
         }
     }
-    std::copy(data + next, data + to, data + kept);
-    kept += to - next;
+    const qsizetype end = document->characterCount() - 1;
+    std::copy(data + next, data + end, data + kept);
+    kept += end - next;
     text.truncate(kept);
-    return from == 0 ? text : text.sliced(from);
-}
-
-QString LongLines::text(const QTextDocument* document)
-{
-    return text(document, 0, document->characterCount() - 1);
+    return text;
 }
 
 QString LongLines::selectedText(const QTextCursor& cursor)
 {
-    return text(cursor.document(), cursor.selectionStart(), cursor.selectionEnd());
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    QString text;
+    text.reserve(to - from);
+    ContinuesLine continuesLine;
+    for (QTextBlock block = cursor.document()->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (block.position() > from && !continuesLine(block))
+            text += QChar::ParagraphSeparator;
+        const int start = std::max(from, block.position());
+        const int end = std::min(to, block.position() + textLength(block));
+        if (end > start)
+            text += block.text().mid(start - block.position(), end - start);
+    }
+    return text;
+}
+
+int LongLines::textPosition(const QTextDocument* document, int position)
+{
+    int cuts = 0;
+    ContinuesLine continuesLine;
+    for (QTextBlock block = document->firstBlock().next(); block.isValid() && block.position() <= position;
+         block = block.next()) {
+        if (continuesLine(block))
+            ++cuts;
+    }
+    return position - cuts;
 }
 
 // Runs before the box lays out the change, and edits made here reach its
@@ -134,11 +156,9 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
     QTextBlock last = m_document->findBlock(position + charsAdded);
     while (block.isValid()) {
         const QTextBlock next = block.next();
-        // A short or empty block joins the line it continues, so that Return in
-        // it breaks the line and no marked separator lingers without need.
-        if (next.isValid() && continuesLine(next)
-            && (textLength(block) == 0 || textLength(next) == 0
-                || textLength(block) + textLength(next) <= MaxBlockLength)) {
+        // An empty piece of a line joins the piece beside it, so that no empty
+        // line shows where the text has none.
+        if (next.isValid() && continuesLine(next) && (textLength(block) == 0 || textLength(next) == 0)) {
             const bool lastJoined = block == last || next == last;
             edit();
             cursor.setPosition(next.position() - 1);
@@ -151,11 +171,11 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
         if (textLength(block) > MaxBlockLength) {
             const bool lastSplit = block == last;
             edit();
-            const int windowStart = block.position() + MaxBlockLength / 2;
+            const int windowStart = block.position() + CutLength / 2;
             cursor.setPosition(windowStart);
-            cursor.setPosition(block.position() + MaxBlockLength, QTextCursor::KeepAnchor);
+            cursor.setPosition(block.position() + CutLength, QTextCursor::KeepAnchor);
             cursor.setPosition(splitPoint(cursor.selectedText(), windowStart));
-            cursor.insertBlock(continuationFormat(block.blockFormat()), noLineBreakFormat());
+            cursor.insertBlock(QTextBlockFormat(), noLineBreakFormat());
             block = cursor.block();
             if (lastSplit)
                 last = block;

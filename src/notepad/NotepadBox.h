@@ -1,14 +1,35 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPoint>
 
-// The notepad's text box. What it copies, cuts or drags by its own means (its
-// context menu, Ctrl+Ins, Shift+Del, a drag) is the text as it stands, without
-// the block separators that hold a long line in short blocks.
+// The notepad's text box. A long line is held in several blocks (the cuts
+// between them are LongLines'), and the box acts on a line as the toolkit's
+// box acts on a line held in one block: characters, words and lines reach
+// across the cuts for every key and click, and what it copies, cuts or drags
+// is the text without them.
 class NotepadBox : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
     QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool editAcrossCuts(QKeyEvent* event);
+    void moveAcrossCuts(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
+    void deleteAcrossCuts(bool backward, bool word);
+    void deleteToLineEnd();
+    void keyDone();
+
+    // Where the last double click was, for the triple click that may follow.
+    QElapsedTimer m_doubleClicked;
+    QPoint m_doubleClickPoint;
 };
