@@ -1,5 +1,7 @@
 #include "notepad/LongLines.h"
 
+#include "notepad/UndoSteps.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -64,8 +66,10 @@ int splitPoint(const QString& window, int windowStart)
 
 } // namespace
 
-LongLines::LongLines(QPlainTextEdit* txtEdit)
-    : m_document(txtEdit->document())
+LongLines::LongLines(QPlainTextEdit* box, UndoSteps* undoSteps)
+    : m_box(box)
+    , m_document(box->document())
+    , m_undoSteps(undoSteps)
 {
     connect(m_document, &QTextDocument::contentsChange, this, &LongLines::contentsChange);
 }
@@ -136,8 +140,10 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
     Q_UNUSED(charsRemoved);
     // Undo and redo bring back text as it was, blocks and all; changing it here
     // would drop the steps still to be redone.
-    if (m_document->isRedoAvailable())
+    if (m_undoSteps->replaying() || m_document->isRedoAvailable())
         return;
+    m_undoSteps->edited();
+    const int steps = m_undoSteps->count();
     ContinuesLine continuesLine;
     QTextCursor cursor(m_document);
     bool editing = false;
@@ -149,6 +155,9 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
         }
     };
 
+    // The end of the text the change put in, followed through the edits below.
+    QTextCursor inserted(m_document);
+    inserted.setPosition(std::min(position + charsAdded, m_document->characterCount() - 1));
     QTextBlock block = m_document->findBlock(position);
     if (continuesLine(block))
         block = block.previous();
@@ -185,6 +194,32 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
             break;
         block = next;
     }
-    if (editing)
-        cursor.endEditBlock();
+    if (!editing)
+        return;
+    if (charsAdded > 0 && !inserted.atBlockStart())
+        retype(inserted);
+    cursor.endEditBlock();
+    // After a single command the edit is a step of its own, undone with it.
+    if (m_undoSteps->singleEdit())
+        m_undoSteps->joinStep(steps, UndoSteps::Join::Blocks);
+    m_undoSteps->keepRedoCursor(m_box->textCursor().position());
+}
+
+// The toolkit merges typing into the step of the text typed or pasted just
+// before it, but not into a step whose last edit is a cut: the character before
+// the cursor is put in again, the last edit of the step, so that typing goes on
+// in it as in the toolkit's plain box.
+void LongLines::retype(const QTextCursor& end)
+{
+    QTextCursor last = end;
+    const int units = end.positionInBlock() >= 2 && end.block().text().at(end.positionInBlock() - 1).isLowSurrogate()
+                              && end.block().text().at(end.positionInBlock() - 2).isHighSurrogate()
+                          ? 2
+                          : 1;
+    last.setPosition(end.position() - units);
+    last.setPosition(end.position(), QTextCursor::KeepAnchor);
+    const QString text = last.selectedText();
+    const QTextCharFormat format = last.charFormat();
+    last.removeSelectedText();
+    last.insertText(text, format);
 }

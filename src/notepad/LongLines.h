@@ -5,6 +5,7 @@
 
 class QPlainTextEdit;
 class QTextBlock;
+class UndoSteps;
 class QTextCursor;
 class QTextDocument;
 
@@ -26,7 +27,8 @@ public:
     static constexpr int MaxBlockLength = 8192;
     static constexpr int CutLength = 4096;
 
-    explicit LongLines(QPlainTextEdit* txtEdit);
+    // The box's steps of undo learn which edits of its own stand alone.
+    LongLines(QPlainTextEdit* box, UndoSteps* undoSteps);
 
     // True when the separator before this block is a cut, not a line break.
     static bool continuesLine(const QTextBlock& block);
@@ -42,6 +44,9 @@ public:
 
 private:
     void contentsChange(int position, int charsRemoved, int charsAdded);
+    static void retype(const QTextCursor& end);
 
+    QPlainTextEdit* m_box;
     QTextDocument* m_document;
+    UndoSteps* m_undoSteps;
 };

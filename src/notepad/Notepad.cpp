@@ -19,7 +19,6 @@ const char* const FileItemCaptions[] = {"&New", "&Open...", "Save &As...", "-", 
 Notepad::Notepad(Form& workbench, QPlainTextEdit* txtEdit, QMenu* fileMenu, QMenu* editMenu)
     : m_workbench(workbench)
     , m_txtEdit(txtEdit)
-    , m_longLines(txtEdit)
     , m_editMenu(txtEdit, editMenu)
 {
     for (int i = 0; i < int(std::size(FileItemCaptions)); ++i) {

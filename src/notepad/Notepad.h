@@ -1,7 +1,6 @@
 #pragma once
 
 #include "notepad/EditMenu.h"
-#include "notepad/LongLines.h"
 
 #include <QObject>
 
@@ -25,6 +24,5 @@ private:
     QPlainTextEdit* m_txtEdit;
     // A child of the workbench, where it is found by its name "NotepadFiles".
     NotepadFiles* m_files = nullptr;
-    LongLines m_longLines;
     EditMenu m_editMenu;
 };

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 
@@ -52,6 +54,14 @@ const KeyEdit* keyEditOf(const QKeyEvent* event)
     return nullptr;
 }
 
+// A key that types its text, as the toolkit's box takes it.
+bool isTyping(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    return !text.isEmpty() && !(event->modifiers() & Qt::ControlModifier)
+           && (text.at(0).isPrint() || text.at(0) == u'\t' || text.at(0).isSurrogate());
+}
+
 bool nearCut(const QTextBlock& block)
 {
     return LongLines::continuesLine(block) || LongLines::continuesLine(block.next());
@@ -70,10 +80,61 @@ bool afterCut(const QTextCursor& cursor)
 
 } // namespace
 
+NotepadBox::NotepadBox(QWidget* parent)
+    : QPlainTextEdit(parent)
+    , m_undoSteps(this)
+    , m_longLines(this, &m_undoSteps)
+{
+}
+
 void NotepadBox::keyPressEvent(QKeyEvent* event)
 {
+    if (!isReadOnly() && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+        if (event->matches(QKeySequence::Undo))
+            m_undoSteps.undo();
+        else
+            m_undoSteps.redo();
+        event->accept();
+        return;
+    }
+    const KeyEdit* keyEdit = keyEditOf(event);
+    const bool selected = textCursor().hasSelection();
+    const bool deletion =
+        keyEdit && !selected && (keyEdit->edit == Edit::DeleteBack || keyEdit->edit == Edit::DeleteOn);
+    const bool backward = deletion && keyEdit->edit == Edit::DeleteBack;
+    // Where the toolkit's box would merge this deletion into the one before,
+    // and a cut or an edit of the blocks kept it from doing so here.
+    const bool continues = deletion && continuesDeletion(backward);
+    const int steps = m_undoSteps.count();
+    // Typing, Backspace and Delete without a selection are single commands to the toolkit.
+    m_undoSteps.setSingleEdit(deletion || (!keyEdit && !selected && isTyping(event)));
     if (!editAcrossCuts(event))
         QPlainTextEdit::keyPressEvent(event);
+    m_undoSteps.setSingleEdit(false);
+    if (continues)
+        m_undoSteps.joinStep(steps, UndoSteps::Join::Continuation);
+    if (deletion)
+        noteDeletion(backward);
+}
+
+void NotepadBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu(event->pos());
+    // Undo and Redo of the menu take the steps as the keys do.
+    for (QAction* action : menu->actions()) {
+        const bool undo = action->objectName() == QLatin1String("edit-undo");
+        if (undo || action->objectName() == QLatin1String("edit-redo")) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, undo] {
+                if (undo)
+                    m_undoSteps.undo();
+                else
+                    m_undoSteps.redo();
+            });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 bool NotepadBox::editAcrossCuts(QKeyEvent* event)
@@ -171,6 +232,24 @@ void NotepadBox::deleteToLineEnd()
     cursor.setPosition(walker.positionBeforeCut(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     setTextCursor(cursor);
+}
+
+bool NotepadBox::continuesDeletion(bool backward) const
+{
+    const QTextCursor cursor = textCursor();
+    if (m_lastDeletion.backward != backward || m_lastDeletion.steps != m_undoSteps.count()
+        || document()->isRedoAvailable())
+        return false;
+    // The cursor stands where the last one left it, on either side of a cut.
+    const int position = cursor.position();
+    return m_lastDeletion.position == position
+           || (m_lastDeletion.position == position - 1 && afterCut(cursor))
+           || (m_lastDeletion.position == position + 1 && beforeCut(cursor));
+}
+
+void NotepadBox::noteDeletion(bool backward)
+{
+    m_lastDeletion = {backward, textCursor().position(), m_undoSteps.count()};
 }
 
 // What the box does after each key it handles.

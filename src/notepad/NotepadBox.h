@@ -1,5 +1,8 @@
 #pragma once
 
+#include "notepad/LongLines.h"
+#include "notepad/UndoSteps.h"
+
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPoint>
@@ -11,10 +14,11 @@
 // is the text without them.
 class NotepadBox : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit NotepadBox(QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
@@ -28,6 +32,19 @@ private:
     void deleteAcrossCuts(bool backward, bool word);
     void deleteToLineEnd();
     void keyDone();
+    bool continuesDeletion(bool backward) const;
+    void noteDeletion(bool backward);
+
+    UndoSteps m_undoSteps;
+    LongLines m_longLines;
+
+    // The last Backspace or Delete: which, where the cursor was left, and the
+    // steps of undo then, which the toolkit would merge the next one into.
+    struct Deletion {
+        bool backward = false;
+        int position = -1;
+        int steps = -1;
+    } m_lastDeletion;
 
     // Where the last double click was, for the triple click that may follow.
     QElapsedTimer m_doubleClicked;
