@@ -156,8 +156,13 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
     };
 
     // The end of the text the change put in, followed through the edits below.
+    // At the start of a block the toolkit reports the block's format as changed
+    // too; the box's cursor stands where the typed or pasted text ends.
     QTextCursor inserted(m_document);
-    inserted.setPosition(std::min(position + charsAdded, m_document->characterCount() - 1));
+    const int boxPosition = m_box->textCursor().position();
+    inserted.setPosition(boxPosition >= position && boxPosition <= position + charsAdded
+                             ? boxPosition
+                             : std::min(position + charsAdded, m_document->characterCount() - 1));
     QTextBlock block = m_document->findBlock(position);
     if (continuesLine(block))
         block = block.previous();
@@ -197,19 +202,19 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
     if (!editing)
         return;
     if (charsAdded > 0 && !inserted.atBlockStart())
-        retype(inserted);
+        m_undoSteps->retyped(retype(inserted), inserted.position());
     cursor.endEditBlock();
     // After a single command the edit is a step of its own, undone with it.
     if (m_undoSteps->singleEdit())
         m_undoSteps->joinStep(steps, UndoSteps::Join::Blocks);
-    m_undoSteps->keepRedoCursor(m_box->textCursor().position());
+    m_undoSteps->blocksEdited(m_box->textCursor().position());
 }
 
 // The toolkit merges typing into the step of the text typed or pasted just
 // before it, but not into a step whose last edit is a cut: the character before
 // the cursor is put in again, the last edit of the step, so that typing goes on
-// in it as in the toolkit's plain box.
-void LongLines::retype(const QTextCursor& end)
+// in it as in the toolkit's plain box. Gives where the character starts.
+int LongLines::retype(const QTextCursor& end)
 {
     QTextCursor last = end;
     const int units = end.positionInBlock() >= 2 && end.block().text().at(end.positionInBlock() - 1).isLowSurrogate()
@@ -222,4 +227,5 @@ void LongLines::retype(const QTextCursor& end)
     const QTextCharFormat format = last.charFormat();
     last.removeSelectedText();
     last.insertText(text, format);
+    return last.position() - units;
 }

@@ -44,7 +44,7 @@ public:
 
 private:
     void contentsChange(int position, int charsRemoved, int charsAdded);
-    static void retype(const QTextCursor& end);
+    static int retype(const QTextCursor& end);
 
     QPlainTextEdit* m_box;
     QTextDocument* m_document;

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace {
@@ -78,6 +79,15 @@ bool afterCut(const QTextCursor& cursor)
     return cursor.atBlockStart() && LongLines::continuesLine(cursor.block());
 }
 
+// True when Backspace or Delete here takes a line break of the text, which the
+// toolkit never merges with another deletion.
+bool takesLineBreak(const QTextCursor& cursor, bool backward)
+{
+    if (backward)
+        return cursor.atBlockStart() && !cursor.atStart() && !afterCut(cursor);
+    return cursor.atBlockEnd() && !cursor.atEnd() && !beforeCut(cursor);
+}
+
 } // namespace
 
 NotepadBox::NotepadBox(QWidget* parent)
@@ -102,19 +112,45 @@ void NotepadBox::keyPressEvent(QKeyEvent* event)
     const bool deletion =
         keyEdit && !selected && (keyEdit->edit == Edit::DeleteBack || keyEdit->edit == Edit::DeleteOn);
     const bool backward = deletion && keyEdit->edit == Edit::DeleteBack;
+    const bool lineBreak = deletion && takesLineBreak(textCursor(), backward);
+    const bool retyped = deletion && m_undoSteps.takesRetyped(textCursor().position(), backward);
     // Where the toolkit's box would merge this deletion into the one before,
-    // and a cut or an edit of the blocks kept it from doing so here.
-    const bool continues = deletion && continuesDeletion(backward);
+    // and a cut or an edit of ours kept it from doing so here.
+    const bool continues = deletion && !lineBreak && continuesDeletion(backward, retyped);
+    const bool typing = !keyEdit && !selected && isTyping(event);
+    if (typing && afterCut(textCursor())) {
+        // Typed after a cut, the text goes on at the end of the block before
+        // it, beside the text it follows, and merges with it as in a plain box.
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(QTextCursor::PreviousCharacter);
+        setTextCursor(cursor);
+    }
+    if (!isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator) && selectionNearCut()) {
+        // Over a selection the toolkit may keep a Return as several undo steps,
+        // and undoing some of them brings back the cuts in the selection as
+        // line breaks: the selection goes first, in one step with the Return.
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        cursor.removeSelectedText();
+        // Plain text, and a line break never takes the mark of a cut beside it.
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        event->accept();
+        keyDone();
+        return;
+    }
     const int steps = m_undoSteps.count();
+    const int blockEdits = m_undoSteps.blockEdits();
     // Typing, Backspace and Delete without a selection are single commands to the toolkit.
-    m_undoSteps.setSingleEdit(deletion || (!keyEdit && !selected && isTyping(event)));
+    m_undoSteps.setSingleEdit(deletion || typing);
     if (!editAcrossCuts(event))
         QPlainTextEdit::keyPressEvent(event);
     m_undoSteps.setSingleEdit(false);
     if (continues)
         m_undoSteps.joinStep(steps, UndoSteps::Join::Continuation);
     if (deletion)
-        noteDeletion(backward);
+        noteDeletion(lineBreak, retyped || m_undoSteps.blockEdits() != blockEdits);
 }
 
 void NotepadBox::contextMenuEvent(QContextMenuEvent* event)
@@ -170,8 +206,11 @@ void NotepadBox::moveAcrossCuts(QTextCursor::MoveOperation operation, QTextCurso
 {
     QTextCursor cursor = textCursor();
     if (operation == QTextCursor::Left || operation == QTextCursor::Right) {
-        // A step that only crosses a cut is taken again, on into the text.
-        const bool crossing = operation == QTextCursor::Right ? beforeCut(cursor) : afterCut(cursor);
+        // A step that only crosses a cut is taken again, on into the text. A
+        // selection is left at its edge in one step.
+        const bool collapsing = mode == QTextCursor::MoveAnchor && cursor.hasSelection();
+        const bool crossing =
+            !collapsing && (operation == QTextCursor::Right ? beforeCut(cursor) : afterCut(cursor));
         cursor.movePosition(operation, mode);
         if (crossing)
             cursor.movePosition(operation, mode);
@@ -184,6 +223,11 @@ void NotepadBox::moveAcrossCuts(QTextCursor::MoveOperation operation, QTextCurso
         else
             cursor.movePosition(operation, mode);
     }
+    // A selection of nothing but a cut is none: the cursor stays at the anchor.
+    const QTextBlock end = document()->findBlock(cursor.selectionEnd());
+    if (cursor.selectionEnd() - cursor.selectionStart() == 1 && end.position() == cursor.selectionEnd()
+        && LongLines::continuesLine(end))
+        cursor.setPosition(cursor.anchor());
     setTextCursor(cursor);
 }
 
@@ -234,28 +278,54 @@ void NotepadBox::deleteToLineEnd()
     setTextCursor(cursor);
 }
 
-bool NotepadBox::continuesDeletion(bool backward) const
+bool NotepadBox::selectionNearCut() const
 {
     const QTextCursor cursor = textCursor();
-    if (m_lastDeletion.backward != backward || m_lastDeletion.steps != m_undoSteps.count()
+    if (!cursor.hasSelection())
+        return false;
+    const QTextBlock end = document()->findBlock(cursor.selectionEnd()).next();
+    for (QTextBlock block = document()->findBlock(cursor.selectionStart()); block.isValid() && block != end;
+         block = block.next()) {
+        if (nearCut(block))
+            return true;
+    }
+    return false;
+}
+
+bool NotepadBox::continuesDeletion(bool backward, bool retyped) const
+{
+    const QTextCursor cursor = textCursor();
+    // The toolkit merges neighbouring deletions either way: Delete after
+    // Backspace as well.
+    if (m_lastDeletion.lineBreak || m_lastDeletion.steps != m_undoSteps.count()
         || document()->isRedoAvailable())
         return false;
     // The cursor stands where the last one left it, on either side of a cut.
+    // Where it stands, the toolkit merges the two itself unless this one takes
+    // the character beyond a cut or a retyped one, or an edit of ours kept the
+    // last one apart.
     const int position = cursor.position();
-    return m_lastDeletion.position == position
+    const bool crossing = backward ? afterCut(cursor) : beforeCut(cursor);
+    return (m_lastDeletion.position == position && (crossing || retyped || m_lastDeletion.keptApart))
            || (m_lastDeletion.position == position - 1 && afterCut(cursor))
            || (m_lastDeletion.position == position + 1 && beforeCut(cursor));
 }
 
-void NotepadBox::noteDeletion(bool backward)
+void NotepadBox::noteDeletion(bool lineBreak, bool keptApart)
 {
-    m_lastDeletion = {backward, textCursor().position(), m_undoSteps.count()};
+    m_lastDeletion = {lineBreak, keptApart, textCursor().position(), m_undoSteps.count()};
 }
 
 // What the box does after each key it handles.
 void NotepadBox::keyDone()
 {
     ensureCursorVisible();
+    offerSelection();
+}
+
+// The selection becomes the X primary selection, as the box's own selections do.
+void NotepadBox::offerSelection()
+{
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (textCursor().hasSelection() && clipboard->supportsSelection())
         clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
@@ -277,8 +347,7 @@ void NotepadBox::mouseDoubleClickEvent(QMouseEvent* event)
     cursor.setPosition(walker.position());
     walker.endOfWord();
     cursor.setPosition(walker.positionBeforeCut(), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    keyDone();
+    selectInView(cursor);
 }
 
 void NotepadBox::mousePressEvent(QMouseEvent* event)
@@ -290,7 +359,9 @@ void NotepadBox::mousePressEvent(QMouseEvent* event)
                                     < QApplication::startDragDistance();
     m_doubleClicked.invalidate();
     QTextCursor cursor = textCursor();
-    if (!tripleClick || !cursor.hasSelection() || !nearCut(cursor.block()))
+    if (!tripleClick && !cursor.hasSelection() && beforeCut(cursor))
+        clickBeforeLastBlank(event->position().toPoint());
+    if (!tripleClick || !cursor.hasSelection() || !nearCut(document()->findBlock(cursor.selectionStart())))
         return;
     // The box selects the block and its line break: here the whole line.
     LineWalker walker(document(), cursor.selectionStart());
@@ -299,8 +370,31 @@ void NotepadBox::mousePressEvent(QMouseEvent* event)
     walker.toLineEnd();
     cursor.setPosition(walker.positionBeforeCut(), QTextCursor::KeepAnchor);
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    selectInView(cursor);
+}
+
+// The toolkit puts a click anywhere on a blank that ends a block after it; a
+// blank before a cut is within the line, and the left half of it comes before.
+void NotepadBox::clickBeforeLastBlank(const QPoint& point)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.atBlockStart() || !cursor.block().text().back().isSpace())
+        return;
+    QTextCursor before = cursor;
+    before.movePosition(QTextCursor::PreviousCharacter);
+    if (2 * point.x() < cursorRect(before).x() + cursorRect(cursor).x())
+        selectInView(before);
+}
+
+// A click selects without scrolling the view, as the box's own clicks do.
+void NotepadBox::selectInView(const QTextCursor& cursor)
+{
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
     setTextCursor(cursor);
-    keyDone();
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
+    offerSelection();
 }
 
 QMimeData* NotepadBox::createMimeDataFromSelection() const
@@ -324,5 +418,22 @@ void NotepadBox::insertFromMimeData(const QMimeData* source)
         return;
     QMimeData text;
     text.setText(source->text());
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const QTextBlock block = document()->findBlock(start);
+    if (block.position() == start && LongLines::continuesLine(block)) {
+        // After a cut the text goes in at the end of the block before it: to the
+        // toolkit, as to the user, that is within a line, not at its start.
+        const bool anchored = cursor.anchor() == start;
+        const int other = anchored ? cursor.position() : cursor.anchor();
+        const int far = other == start ? start - 1 : other;
+        cursor.setPosition(anchored ? start - 1 : far);
+        cursor.setPosition(anchored ? far : start - 1, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+    }
+    const bool atLineStart = block.position() == start && !LongLines::continuesLine(block);
+    const int steps = m_undoSteps.count();
     QPlainTextEdit::insertFromMimeData(&text);
+    if (atLineStart && m_undoSteps.count() > steps)
+        m_undoSteps.pastedAtBlockStart(steps);
 }

@@ -32,16 +32,23 @@ private:
     void deleteAcrossCuts(bool backward, bool word);
     void deleteToLineEnd();
     void keyDone();
-    bool continuesDeletion(bool backward) const;
-    void noteDeletion(bool backward);
+    void offerSelection();
+    void selectInView(const QTextCursor& cursor);
+    void clickBeforeLastBlank(const QPoint& point);
+    bool selectionNearCut() const;
+    bool continuesDeletion(bool backward, bool retyped) const;
+    void noteDeletion(bool lineBreak, bool keptApart);
 
     UndoSteps m_undoSteps;
     LongLines m_longLines;
 
-    // The last Backspace or Delete: which, where the cursor was left, and the
-    // steps of undo then, which the toolkit would merge the next one into.
+    // The last Backspace or Delete: whether it took a line break, whether
+    // an edit of ours keeps the toolkit from merging the next one into it (the
+    // blocks edited after it, or a retyped character taken), where the cursor
+    // was left, and the steps of undo then.
     struct Deletion {
-        bool backward = false;
+        bool lineBreak = false;
+        bool keptApart = false;
         int position = -1;
         int steps = -1;
     } m_lastDeletion;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
+#include <QTextCursor>
 
 class QPlainTextEdit;
 
@@ -22,8 +24,18 @@ public:
 
     // The step that starts at this count goes with the step before it.
     void joinStep(int start, Join join);
-    // Where a redo of the newest step leaves the cursor.
-    void keepRedoCursor(int position);
+    // The blocks were edited after the user's edit of the newest step; a redo
+    // of it leaves the cursor at this position.
+    void blocksEdited(int cursorPosition);
+    // How many times the blocks were edited so far.
+    int blockEdits() const { return m_blockEdits; }
+    // The character from start to end was put in again after an edit of the
+    // blocks; the toolkit merges no deletion of it with a deletion beside it.
+    void retyped(int start, int end);
+    // True when Backspace or Delete at this position takes that character.
+    bool takesRetyped(int position, bool backward) const;
+    // The step that starts at this count pastes at the start of a block.
+    void pastedAtBlockStart(int start);
 
     // True while a key makes an edit that the toolkit keeps as one command
     // outside any edit block (typing, Backspace and Delete without selection),
@@ -43,11 +55,18 @@ public:
     int count() const;
 
 private:
+    void afterBlockStartPaste();
+
     QPlainTextEdit* m_box;
     QHash<int, Join> m_joined;
     QHash<int, int> m_redoCursors;
+    QSet<int> m_blockStartPastes;
     // The commands left after the last undo or redo, until the next new edit.
     int m_left;
     bool m_replaying = false;
     bool m_singleEdit = false;
+    int m_blockEdits = 0;
+    // Where the retyped character lies, followed through later edits.
+    QTextCursor m_retypedStart;
+    QTextCursor m_retypedEnd;
 };
