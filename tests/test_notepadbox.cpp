@@ -165,9 +165,10 @@ public:
 
     // Where a text position shows in a box, brought into view first: the box
     // lays its text out as it scrolls, so the point is taken once it holds.
-    // Far along a line the toolkit's hit test may be a pixel or two from its
-    // caret: a pixel beside it is taken then. None where the box's own hit
-    // test never gives the position.
+    // Far along a line, or beside a letter of a fallback font, the toolkit's
+    // hit test may be some pixels from its caret: the nearest pixel that gives
+    // the position is taken then. None where the box's own hit test never
+    // gives the position.
     static std::optional<QPoint> pointOf(QPlainTextEdit* box, int position)
     {
         QTextCursor cursor = box->textCursor();
@@ -177,8 +178,8 @@ public:
             box->ensureCursorVisible();
             QCoreApplication::processEvents();
             const QPoint caret = box->cursorRect().center();
-            for (const int dx : {0, -1, 1, -2, 2}) {
-                const QPoint point = caret + QPoint(dx, 0);
+            for (int distance = 0; distance <= 2 * 8; ++distance) {
+                const QPoint point = caret + QPoint(distance % 2 ? -(distance + 1) / 2 : distance / 2, 0);
                 if (box->cursorForPosition(point).position() == position)
                     return point;
             }
@@ -338,25 +339,17 @@ class NotepadBoxTest : public QObject {
 
     void verifySame(const QString& after)
     {
-        if (qEnvironmentVariableIsSet("DEBUGSTEPS"))
-        {
-            QStringList c; for (int x : m_boxes->cuts()) c << QString::number(x);
-            qWarning("DBG %s: ours %d plain %d cuts %s", qPrintable(after), m_boxes->ours()->document()->availableUndoSteps(), m_boxes->plain()->document()->availableUndoSteps(), qPrintable(c.join(',')));
-            const QString t = m_boxes->seenInPlain().text; const int p = m_boxes->seenInPlain().position;
-            qWarning("DBG around %d: %s", p, qPrintable(t.mid(std::max(0, p - 8), 16).toUtf8().toPercentEncoding()));
-        }
         const Seen ours = m_boxes->seenInOurs();
         const Seen plain = m_boxes->seenInPlain();
         if (!(ours == plain)) {
             qWarning("after %s: ours %s, plain %s", qPrintable(after), describe(ours), describe(plain));
             for (int i = 0; i < std::min(ours.text.size(), plain.text.size()); ++i) {
                 if (ours.text.at(i) != plain.text.at(i)) {
-                    qWarning("texts differ from %d: ours %s plain %s", i, ours.text.mid(std::max(0, i - 10), 20).toUtf8().toPercentEncoding().constData(), plain.text.mid(std::max(0, i - 10), 20).toUtf8().toPercentEncoding().constData());
+                    qWarning("texts differ from %d", i);
                     break;
                 }
             }
         }
-        if (qEnvironmentVariableIsSet("NOSTOP")) return;
         QCOMPARE(ours, plain);
         for (QTextBlock block = m_boxes->ours()->document()->firstBlock(); block.isValid(); block = block.next())
             QVERIFY(block.length() - 1 <= LongLines::MaxBlockLength);
@@ -394,10 +387,6 @@ class NotepadBoxTest : public QObject {
             QTest::keyClick(m_boxes->ours(), Qt::Key_Z, Qt::ControlModifier);
             const QString text = m_boxes->seenInOurs().text;
             const qsizetype found = history.lastIndexOf(text, matched);
-            if (qEnvironmentVariableIsSet("DEBUGSTEPS")) {
-                QString f; for (QTextBlock b = m_boxes->ours()->document()->firstBlock(); b.isValid(); b = b.next()) { f += QString("[%1 cf%2 %3 frags").arg(b.length()).arg(b.charFormatIndex()).arg(LongLines::continuesLine(b) ? "cont" : ""); for (auto it = b.begin(); !it.atEnd(); ++it) f += QString(" %1:%2").arg(it.fragment().length()).arg(it.fragment().charFormatIndex()); f += "]"; }
-                qWarning("DBG undo %d: %d %s", step, m_boxes->ours()->document()->availableUndoSteps(), qPrintable(f.left(400)));
-            }
             if (found < 0)
                 qWarning("undo %d shows %lld characters the user never had", step, qlonglong(text.size()));
             QVERIFY(found >= 0);
@@ -509,12 +498,12 @@ private slots:
         verifyUndoAndRedo();
     }
 
-    // Thousands of random steps, most of them near a cut.
+    // Thousands of random steps, most of them near a cut. The seed is fixed,
+    // so that every run takes the same steps; ORVALIS_SEED takes others.
     void sameAsThePlainBoxInARandomRun()
     {
-        const quint32 seed = qEnvironmentVariableIsSet("ORVALIS_SEED")
-                                 ? qEnvironmentVariable("ORVALIS_SEED").toUInt()
-                                 : QRandomGenerator::global()->generate();
+        const quint32 seed =
+            qEnvironmentVariableIsSet("ORVALIS_SEED") ? qEnvironmentVariable("ORVALIS_SEED").toUInt() : 20261228;
         QRandomGenerator random(seed);
         static const QStringList keySteps = {
             "Right", "Left", "S+Right", "S+Left", "C+Right", "C+Left", "CS+Right", "CS+Left", "Backspace",
@@ -576,26 +565,6 @@ private slots:
             }
         }
         qInfo("%d random steps, seed %u", steps, seed);
-    }
-
-    void replay()
-    {
-        const QString given = qEnvironmentVariable("ORVALIS_STEPS");
-        if (given.isEmpty())
-            QSKIP("no steps");
-        const QString text = given.section(": ", 0, 0);
-        QStringList steps = given.section(": ", 1).split(u';', Qt::SkipEmptyParts);
-        m_boxes->setText(textNamed(text));
-        QStringList history = {m_boxes->seenInPlain().text};
-        for (const QString& step : steps) {
-            act(step);
-            verifySame(step);
-            if (QTest::currentTestFailed())
-                return;
-            if (m_boxes->seenInPlain().text != history.last())
-                history << m_boxes->seenInPlain().text;
-        }
-        verifyUndoneTexts(history);
     }
 };
 
