@@ -705,6 +705,8 @@ private slots:
         QTest::newRow("symbolic link") << "symbolic link" << "link.txt" << "" << asked << true << shorter;
         QTest::newRow("file of another owner, saved as root") << "other owner" << "old.txt" << "root" << asked
                                                              << true << shorter;
+        QTest::newRow("read-only file, saved as root") << "read-only file" << "old.txt" << "root" << asked
+                                                      << true << shorter;
     }
 
     void saveOverAnExistingPath()
@@ -747,7 +749,7 @@ private slots:
         } else if (target == "other owner") {
             QCOMPARE(::chown(nameBytes, Nobody, Nobody), 0);
         } else if (target == "read-only file") {
-            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         const int socketHandle = target == "socket" ? ::socket(AF_UNIX, SOCK_STREAM, 0) : -1;
         const auto closeSocket = qScopeGuard([socketHandle] {

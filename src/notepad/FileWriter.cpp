@@ -63,16 +63,18 @@ bool leavesRoomForTemporaryName(const QString& path)
     return longest < 0 || QFile::encodeName(info.fileName()).size() + 7 <= longest;
 }
 
-// Gives the new file the owner and group of the one it replaces, where this
-// user may.
-bool keepOwner(int handle, const struct stat& old)
+// Gives the new file the owner, group and mode of the one it replaces, where
+// this user may. QSaveFile's own copy of the permissions adds this user's
+// rights, so that a read-only file saved by root would become writable; the
+// mode goes last, as a change of owner clears the set-id bits.
+bool keepOwnerAndMode(int handle, const struct stat& old)
 {
     struct stat made {};
     if (::fstat(handle, &made) != 0)
         return false;
-    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid)
-        return true;
-    return ::fchown(handle, old.st_uid, old.st_gid) == 0;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(handle, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(handle, old.st_mode & 07777) == 0;
 }
 
 } // namespace
@@ -101,7 +103,7 @@ bool writeWhole(const QString& path, const QByteArray& content)
         // write to, or a name too long to take the temporary file's ending.
         return exists ? writeInPlace(path, content) : writeNew(path, content);
     }
-    if (exists && !keepOwner(file.handle(), old)) {
+    if (exists && !keepOwnerAndMode(file.handle(), old)) {
         file.cancelWriting();
         return writeInPlace(path, content);
     }
