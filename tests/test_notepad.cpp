@@ -99,6 +99,8 @@ class NotepadTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // The user's cache folder, where copies of old text go that cannot stand beside their file.
+    std::unique_ptr<QTemporaryDir> m_cache;
     std::unique_ptr<DialogAnswerer> m_answerer;
 
     QString path(const QString& name) const
@@ -117,6 +119,21 @@ private:
     {
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The copies of old text that the program's folder of the cache holds.
+    QStringList cachedCopies() const
+    {
+        return QDir(m_cache->filePath("orvalis")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // Points the user's cache at a file, where no folder can be made.
+    void takeAwayTheCache()
+    {
+        const QString notAFolder = m_cache->filePath("not a folder");
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(notAFolder));
     }
 
     static NotepadFiles* files()
@@ -249,6 +266,9 @@ private slots:
         start();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+        m_cache = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_cache->isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache->path()));
         m_answerer = std::make_unique<DialogAnswerer>();
     }
 
@@ -257,6 +277,7 @@ private slots:
         m_answerer.reset();
         end();
         m_dir.reset();
+        m_cache.reset();
     }
 
     void menusAndStartState()
@@ -677,6 +698,7 @@ private slots:
         const QStringList failed = {OverwriteQuestion, CloseError};
         const QStringList refused = {CloseError};
         const QString longName = QString(248, u'n') + ".txt";
+        const QString longestName = QString(251, u'n') + ".txt";
         // Beside the old content, "old content".
         const QString shorter = "new text";
         const QString longer = "new text, longer than the old one";
@@ -693,6 +715,11 @@ private slots:
         QTest::newRow("named pipe") << "fifo" << "pipe" << "" << refused << false << shorter;
         QTest::newRow("socket") << "socket" << "socket" << "" << refused << false << shorter;
         QTest::newRow("name of 252 bytes") << "file" << longName << "" << asked << true << longer;
+        QTest::newRow("name of 255 bytes") << "file" << longestName << "" << asked << true << longer;
+        QTest::newRow("name of 255 bytes, no cache folder") << "file, no cache" << longestName << "" << failed
+                                                            << false << longer;
+        QTest::newRow("read-only folder, no cache folder") << "read-only folder, no cache" << "old.txt"
+                                                           << "unprivileged" << failed << false << longer;
         QTest::newRow("new file, name of 252 bytes") << "nothing" << longName << "" << QStringList() << true
                                                      << shorter;
         QTest::newRow("name with a double quote") << "file" << "quote\"d name.txt" << "" << asked << true
@@ -702,6 +729,9 @@ private slots:
                                                         << shorter;
         QTest::newRow("hard-linked file, longer text") << "hard link" << "old.txt" << "" << asked << true
                                                        << longer;
+        QTest::newRow("hard-linked file beside a file of its copy's name") << "hard link, copy's name taken"
+                                                                           << "old.txt" << "" << asked << true
+                                                                           << shorter;
         QTest::newRow("symbolic link") << "symbolic link" << "link.txt" << "" << asked << true << shorter;
         QTest::newRow("file of another owner, saved as root") << "other owner" << "old.txt" << "root" << asked
                                                              << true << shorter;
@@ -731,12 +761,16 @@ private slots:
         const QString file = path(name);
         const QByteArray nameBytes = QFile::encodeName(file);
         QStringList entries = {name};
-        if (target == "file" || target.startsWith("hard link") || target.startsWith("read-only")
+        if (target.startsWith("file") || target.startsWith("hard link") || target.startsWith("read-only")
             || target == "size limit" || target == "other owner")
             writeFile(name, old);
         if (target.startsWith("hard link")) {
             QCOMPARE(::link(nameBytes, QFile::encodeName(path("other name.txt"))), 0);
             entries << "other name.txt";
+            if (target.endsWith("copy's name taken")) {
+                writeFile("old.txt~", "the user's own");
+                entries << "old.txt~";
+            }
         } else if (target == "symbolic link") {
             writeFile("target.txt", old);
             QVERIFY(QFile::link(path("target.txt"), file));
@@ -763,6 +797,8 @@ private slots:
             std::copy(nameBytes.begin(), nameBytes.end(), address.sun_path);
             QCOMPARE(::bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
         }
+        if (target.endsWith("no cache"))
+            takeAwayTheCache();
         struct stat before {};
         const bool existed = ::stat(nameBytes, &before) == 0;
         std::sort(entries.begin(), entries.end());
@@ -782,7 +818,7 @@ private slots:
             saveAs(name, answers);
             setrlimit(RLIMIT_FSIZE, &previous);
             std::signal(SIGXFSZ, previousHandler);
-        } else if (target == "read-only folder") {
+        } else if (target.startsWith("read-only folder")) {
             QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
             saveAs(name, answers);
             QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -798,8 +834,11 @@ private slots:
         }
         QCOMPARE(seen, messages);
         QCOMPARE(files()->CurrentFileName(), file);
-        // Nothing left beside it, and whatever stood there is still there.
+        // Nothing left beside it or in the cache, and whatever stood there is still there.
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), entries);
+        QCOMPARE(cachedCopies(), QStringList());
+        if (target.endsWith("copy's name taken"))
+            QCOMPARE(readFile("old.txt~"), QByteArray("the user's own"));
         struct stat after {};
         QCOMPARE(::stat(nameBytes, &after), 0);
         if (existed) {

@@ -1,5 +1,7 @@
 #include "notepad/FileWriter.h"
 
+#include "notepad/BackupCopy.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,34 +12,30 @@
 namespace {
 
 // Writes over the file itself, which keeps its links, owner and permissions.
-// The part beyond the old length goes first, so that a full disk or a size
-// limit stops the save before any old byte is touched; a write that fails
-// after that puts the old bytes back in the room they had.
+// A whole copy of the old text is kept first and dropped only once the new
+// text is synced; a file that no copy can be kept of is not written. The part
+// beyond the old length goes first, so that a full disk or a size limit stops
+// the save before any old byte is touched; a write that fails puts the old
+// text back from the copy.
 bool writeInPlace(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
+    BackupCopy backup;
+    if (!backup.make(path, file.handle()))
+        return false;
     const qint64 oldSize = file.size();
     const qint64 newSize = content.size();
     const qint64 overlap = qMin(oldSize, newSize);
-    const QByteArray overwritten = file.read(overlap);
-    if (overwritten.size() != overlap)
-        return false;
-    if (newSize > oldSize) {
-        const qint64 tail = newSize - oldSize;
-        if (!file.seek(oldSize) || file.write(content.constData() + oldSize, tail) != tail) {
-            file.resize(oldSize);
-            return false;
-        }
-    }
-    if (file.seek(0) && file.write(content.constData(), overlap) == overlap && file.resize(newSize)
-        && ::fsync(file.handle()) == 0)
-        return true;
-    if (file.seek(0))
-        file.write(overwritten);
-    file.resize(oldSize);
-    return false;
+    const qint64 tail = newSize - overlap;
+    const bool written = (tail == 0 || (file.seek(oldSize) && file.write(content.constData() + oldSize, tail) == tail))
+        && file.seek(0) && file.write(content.constData(), overlap) == overlap && file.resize(newSize)
+        && ::fsync(file.handle()) == 0;
+    // A copy that could not be written back stays for the user.
+    if (written || backup.restore(file.handle()))
+        backup.remove();
+    return written;
 }
 
 // Creates the file and writes it; a write that fails takes the file away again.
