@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QComboBox>
 #include <QFileDialog>
@@ -21,8 +22,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>
+#include <QThread>
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -125,6 +128,19 @@ private:
     QStringList cachedCopies() const
     {
         return QDir(m_cache->filePath("orvalis")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // The paths of the copies of old text beside the files and in the cache.
+    QStringList copiesOfOldText() const
+    {
+        QStringList copies;
+        for (const QString& entry : QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (entry.endsWith('~'))
+                copies << path(entry);
+        }
+        for (const QString& entry : cachedCopies())
+            copies << m_cache->filePath("orvalis/" + entry);
+        return copies;
     }
 
     // Points the user's cache at a file, where no folder can be made.
@@ -857,6 +873,117 @@ private slots:
             QVERIFY(QFileInfo(file).isSymLink());
             QCOMPARE(readFile("target.txt"), written);
         }
+    }
+
+    // A save of 4 MiB killed at random moments, in a child process: the file
+    // holds the old text or the new, or a copy of the old text stands whole;
+    // any copy left holds the old text whole, both names of a hard link hold
+    // the same bytes, and a save that completes leaves no copy. The moments
+    // spread over a little more than an undisturbed save takes; KILL_SEED
+    // repeats a run's moments.
+    void saveKilledAtRandomMoments_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain file") << "file" << "old.txt";
+        QTest::newRow("hard-linked file") << "hard link" << "old.txt";
+        // Written in place, its copy in the cache.
+        QTest::newRow("name of 255 bytes") << "file" << QString(251, u'n') + ".txt";
+    }
+
+    void saveKilledAtRandomMoments()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        constexpr int Kills = 40;
+        constexpr int Measured = 5;
+        const QByteArray old(4 * 1024 * 1024, 'o');
+        const QByteArray text(4 * 1024 * 1024 + 4321, 'n');
+        QTemporaryDir sourceDir;
+        QVERIFY(sourceDir.isValid());
+        const QString source = sourceDir.filePath("text");
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(text), text.size());
+        }
+        const quint32 seed = qEnvironmentVariableIsSet("KILL_SEED") ? qgetenv("KILL_SEED").toUInt()
+                                                                    : QRandomGenerator::system()->generate();
+        QRandomGenerator random(seed);
+        const QDir folder(m_dir->path());
+        QDir cache(m_cache->filePath("orvalis"));
+        const QString file = path(name);
+
+        QList<qint64> saveTimes;
+        qint64 window = 0;
+        int rounds = 0, completed = 0, kills = 0, keptOld = 0, gotNew = 0, torn = 0, copiesLeft = 0;
+        // The first rounds save undisturbed and measure the save.
+        while (kills < Kills) {
+            const int round = rounds++;
+            const qint64 delay = round < Measured ? -1 : qint64(random.bounded(quint32(window)));
+            const QByteArray where = QString("seed %1, round %2, %3")
+                                         .arg(seed)
+                                         .arg(round)
+                                         .arg(delay < 0 ? QString("undisturbed")
+                                                        : QString("killed %1 us into the save").arg(delay))
+                                         .toUtf8();
+            QVERIFY2(round < Measured + 10 * Kills, where + ": too few saves were killed in time");
+            for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+                QVERIFY2(QFile::remove(path(entry)), where);
+            for (const QString& entry : cache.entryList(QDir::Files | QDir::Hidden | QDir::System))
+                QVERIFY2(cache.remove(entry), where);
+            writeFile(name, old);
+            if (target == "hard link")
+                QCOMPARE(::link(QFile::encodeName(file), QFile::encodeName(path("other name.txt"))), 0);
+
+            QProcess child;
+            child.start(SAVE_CHILD, {source, file});
+            QVERIFY2(child.waitForStarted(), where);
+            while (!child.canReadLine())
+                QVERIFY2(child.waitForReadyRead(30000), where);
+            QVERIFY2(child.readLine() == "ready\n", where);
+            if (delay < 0) {
+                QElapsedTimer saving;
+                saving.start();
+                while (!child.canReadLine())
+                    QVERIFY2(child.waitForReadyRead(30000), where + ": " + child.readAllStandardError());
+                saveTimes << saving.nsecsElapsed() / 1000;
+                if (saveTimes.size() == Measured) {
+                    std::sort(saveTimes.begin(), saveTimes.end());
+                    window = qMax<qint64>(saveTimes[Measured / 2] * 6 / 5, 1);
+                }
+            } else {
+                QThread::usleep(delay);
+                child.kill();
+            }
+            QVERIFY2(child.waitForFinished(30000), where);
+            const bool killed = child.exitStatus() == QProcess::CrashExit;
+            QVERIFY2(killed || child.exitCode() == 0, where + ": the save failed: " + child.readAllStandardError());
+
+            const QByteArray now = readFile(name);
+            const QStringList copies = copiesOfOldText();
+            for (const QString& copy : std::as_const(copies)) {
+                QFile kept(copy);
+                QVERIFY2(kept.open(QIODevice::ReadOnly) && kept.readAll() == old,
+                         where + ": a copy without the whole old text: " + QFile::encodeName(copy));
+            }
+            if (target == "hard link")
+                QVERIFY2(readFile("other name.txt") == now, where + ": the names of the link differ");
+            if (!killed) {
+                QVERIFY2(now == text, where + ": a completed save without the new text");
+                QVERIFY2(copies.isEmpty(), where + ": a copy left after a completed save");
+                ++completed;
+                continue;
+            }
+            QVERIFY2(now == old || now == text || !copies.isEmpty(),
+                     where + ": the file torn, and no copy of the old text");
+            ++kills;
+            ++(now == old ? keptOld : now == text ? gotNew : torn);
+            copiesLeft += copies.isEmpty() ? 0 : 1;
+        }
+        qInfo("seed %u, saves of %lld us: %d completed; %d killed: %d with the old text, %d with the new, "
+              "%d torn beside a whole copy; a copy left after %d",
+              seed, saveTimes[Measured / 2], completed, kills, keptOld, gotNew, torn, copiesLeft);
     }
 
     // The file dialog opens a folder rather than choose it; the routine itself
