@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QComboBox>
 #include <QFileDialog>
@@ -21,8 +22,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTest>
+#include <QThread>
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -99,6 +102,8 @@ class NotepadTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    // The user's cache folder, where copies of old text go that cannot stand beside their file.
+    std::unique_ptr<QTemporaryDir> m_cache;
     std::unique_ptr<DialogAnswerer> m_answerer;
 
     QString path(const QString& name) const
@@ -117,6 +122,34 @@ private:
     {
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The copies of old text that the program's folder of the cache holds.
+    QStringList cachedCopies() const
+    {
+        return QDir(m_cache->filePath("orvalis")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    // The paths of the copies of old text beside the files and in the cache.
+    QStringList copiesOfOldText() const
+    {
+        QStringList copies;
+        for (const QString& entry : QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (entry.endsWith('~'))
+                copies << path(entry);
+        }
+        for (const QString& entry : cachedCopies())
+            copies << m_cache->filePath("orvalis/" + entry);
+        return copies;
+    }
+
+    // Points the user's cache at a file, where no folder can be made.
+    void takeAwayTheCache()
+    {
+        const QString notAFolder = m_cache->filePath("not a folder");
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(notAFolder));
     }
 
     static NotepadFiles* files()
@@ -249,6 +282,9 @@ private slots:
         start();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+        m_cache = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_cache->isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache->path()));
         m_answerer = std::make_unique<DialogAnswerer>();
     }
 
@@ -257,6 +293,7 @@ private slots:
         m_answerer.reset();
         end();
         m_dir.reset();
+        m_cache.reset();
     }
 
     void menusAndStartState()
@@ -677,6 +714,7 @@ private slots:
         const QStringList failed = {OverwriteQuestion, CloseError};
         const QStringList refused = {CloseError};
         const QString longName = QString(248, u'n') + ".txt";
+        const QString longestName = QString(251, u'n') + ".txt";
         // Beside the old content, "old content".
         const QString shorter = "new text";
         const QString longer = "new text, longer than the old one";
@@ -693,6 +731,11 @@ private slots:
         QTest::newRow("named pipe") << "fifo" << "pipe" << "" << refused << false << shorter;
         QTest::newRow("socket") << "socket" << "socket" << "" << refused << false << shorter;
         QTest::newRow("name of 252 bytes") << "file" << longName << "" << asked << true << longer;
+        QTest::newRow("name of 255 bytes") << "file" << longestName << "" << asked << true << longer;
+        QTest::newRow("name of 255 bytes, no cache folder") << "file, no cache" << longestName << "" << failed
+                                                            << false << longer;
+        QTest::newRow("read-only folder, no cache folder") << "read-only folder, no cache" << "old.txt"
+                                                           << "unprivileged" << failed << false << longer;
         QTest::newRow("new file, name of 252 bytes") << "nothing" << longName << "" << QStringList() << true
                                                      << shorter;
         QTest::newRow("name with a double quote") << "file" << "quote\"d name.txt" << "" << asked << true
@@ -702,9 +745,14 @@ private slots:
                                                         << shorter;
         QTest::newRow("hard-linked file, longer text") << "hard link" << "old.txt" << "" << asked << true
                                                        << longer;
+        QTest::newRow("hard-linked file beside a file of its copy's name") << "hard link, copy's name taken"
+                                                                           << "old.txt" << "" << asked << true
+                                                                           << shorter;
         QTest::newRow("symbolic link") << "symbolic link" << "link.txt" << "" << asked << true << shorter;
         QTest::newRow("file of another owner, saved as root") << "other owner" << "old.txt" << "root" << asked
                                                              << true << shorter;
+        QTest::newRow("read-only file, saved as root") << "read-only file" << "old.txt" << "root" << asked
+                                                      << true << shorter;
     }
 
     void saveOverAnExistingPath()
@@ -729,12 +777,16 @@ private slots:
         const QString file = path(name);
         const QByteArray nameBytes = QFile::encodeName(file);
         QStringList entries = {name};
-        if (target == "file" || target.startsWith("hard link") || target.startsWith("read-only")
+        if (target.startsWith("file") || target.startsWith("hard link") || target.startsWith("read-only")
             || target == "size limit" || target == "other owner")
             writeFile(name, old);
         if (target.startsWith("hard link")) {
             QCOMPARE(::link(nameBytes, QFile::encodeName(path("other name.txt"))), 0);
             entries << "other name.txt";
+            if (target.endsWith("copy's name taken")) {
+                writeFile("old.txt~", "the user's own");
+                entries << "old.txt~";
+            }
         } else if (target == "symbolic link") {
             writeFile("target.txt", old);
             QVERIFY(QFile::link(path("target.txt"), file));
@@ -747,7 +799,7 @@ private slots:
         } else if (target == "other owner") {
             QCOMPARE(::chown(nameBytes, Nobody, Nobody), 0);
         } else if (target == "read-only file") {
-            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         const int socketHandle = target == "socket" ? ::socket(AF_UNIX, SOCK_STREAM, 0) : -1;
         const auto closeSocket = qScopeGuard([socketHandle] {
@@ -761,6 +813,8 @@ private slots:
             std::copy(nameBytes.begin(), nameBytes.end(), address.sun_path);
             QCOMPARE(::bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
         }
+        if (target.endsWith("no cache"))
+            takeAwayTheCache();
         struct stat before {};
         const bool existed = ::stat(nameBytes, &before) == 0;
         std::sort(entries.begin(), entries.end());
@@ -780,7 +834,7 @@ private slots:
             saveAs(name, answers);
             setrlimit(RLIMIT_FSIZE, &previous);
             std::signal(SIGXFSZ, previousHandler);
-        } else if (target == "read-only folder") {
+        } else if (target.startsWith("read-only folder")) {
             QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
             saveAs(name, answers);
             QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -796,8 +850,11 @@ private slots:
         }
         QCOMPARE(seen, messages);
         QCOMPARE(files()->CurrentFileName(), file);
-        // Nothing left beside it, and whatever stood there is still there.
+        // Nothing left beside it or in the cache, and whatever stood there is still there.
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), entries);
+        QCOMPARE(cachedCopies(), QStringList());
+        if (target.endsWith("copy's name taken"))
+            QCOMPARE(readFile("old.txt~"), QByteArray("the user's own"));
         struct stat after {};
         QCOMPARE(::stat(nameBytes, &after), 0);
         if (existed) {
@@ -816,6 +873,117 @@ private slots:
             QVERIFY(QFileInfo(file).isSymLink());
             QCOMPARE(readFile("target.txt"), written);
         }
+    }
+
+    // A save of 4 MiB killed at random moments, in a child process: the file
+    // holds the old text or the new, or a copy of the old text stands whole;
+    // any copy left holds the old text whole, both names of a hard link hold
+    // the same bytes, and a save that completes leaves no copy. The moments
+    // spread over a little more than an undisturbed save takes; KILL_SEED
+    // repeats a run's moments.
+    void saveKilledAtRandomMoments_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain file") << "file" << "old.txt";
+        QTest::newRow("hard-linked file") << "hard link" << "old.txt";
+        // Written in place, its copy in the cache.
+        QTest::newRow("name of 255 bytes") << "file" << QString(251, u'n') + ".txt";
+    }
+
+    void saveKilledAtRandomMoments()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        constexpr int Kills = 40;
+        constexpr int Measured = 5;
+        const QByteArray old(4 * 1024 * 1024, 'o');
+        const QByteArray text(4 * 1024 * 1024 + 4321, 'n');
+        QTemporaryDir sourceDir;
+        QVERIFY(sourceDir.isValid());
+        const QString source = sourceDir.filePath("text");
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(text), text.size());
+        }
+        const quint32 seed = qEnvironmentVariableIsSet("KILL_SEED") ? qgetenv("KILL_SEED").toUInt()
+                                                                    : QRandomGenerator::system()->generate();
+        QRandomGenerator random(seed);
+        const QDir folder(m_dir->path());
+        QDir cache(m_cache->filePath("orvalis"));
+        const QString file = path(name);
+
+        QList<qint64> saveTimes;
+        qint64 window = 0;
+        int rounds = 0, completed = 0, kills = 0, keptOld = 0, gotNew = 0, torn = 0, copiesLeft = 0;
+        // The first rounds save undisturbed and measure the save.
+        while (kills < Kills) {
+            const int round = rounds++;
+            const qint64 delay = round < Measured ? -1 : qint64(random.bounded(quint32(window)));
+            const QByteArray where = QString("seed %1, round %2, %3")
+                                         .arg(seed)
+                                         .arg(round)
+                                         .arg(delay < 0 ? QString("undisturbed")
+                                                        : QString("killed %1 us into the save").arg(delay))
+                                         .toUtf8();
+            QVERIFY2(round < Measured + 10 * Kills, where + ": too few saves were killed in time");
+            for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+                QVERIFY2(QFile::remove(path(entry)), where);
+            for (const QString& entry : cache.entryList(QDir::Files | QDir::Hidden | QDir::System))
+                QVERIFY2(cache.remove(entry), where);
+            writeFile(name, old);
+            if (target == "hard link")
+                QCOMPARE(::link(QFile::encodeName(file), QFile::encodeName(path("other name.txt"))), 0);
+
+            QProcess child;
+            child.start(SAVE_CHILD, {source, file});
+            QVERIFY2(child.waitForStarted(), where);
+            while (!child.canReadLine())
+                QVERIFY2(child.waitForReadyRead(30000), where);
+            QVERIFY2(child.readLine() == "ready\n", where);
+            if (delay < 0) {
+                QElapsedTimer saving;
+                saving.start();
+                while (!child.canReadLine())
+                    QVERIFY2(child.waitForReadyRead(30000), where + ": " + child.readAllStandardError());
+                saveTimes << saving.nsecsElapsed() / 1000;
+                if (saveTimes.size() == Measured) {
+                    std::sort(saveTimes.begin(), saveTimes.end());
+                    window = qMax<qint64>(saveTimes[Measured / 2] * 6 / 5, 1);
+                }
+            } else {
+                QThread::usleep(delay);
+                child.kill();
+            }
+            QVERIFY2(child.waitForFinished(30000), where);
+            const bool killed = child.exitStatus() == QProcess::CrashExit;
+            QVERIFY2(killed || child.exitCode() == 0, where + ": the save failed: " + child.readAllStandardError());
+
+            const QByteArray now = readFile(name);
+            const QStringList copies = copiesOfOldText();
+            for (const QString& copy : std::as_const(copies)) {
+                QFile kept(copy);
+                QVERIFY2(kept.open(QIODevice::ReadOnly) && kept.readAll() == old,
+                         where + ": a copy without the whole old text: " + QFile::encodeName(copy));
+            }
+            if (target == "hard link")
+                QVERIFY2(readFile("other name.txt") == now, where + ": the names of the link differ");
+            if (!killed) {
+                QVERIFY2(now == text, where + ": a completed save without the new text");
+                QVERIFY2(copies.isEmpty(), where + ": a copy left after a completed save");
+                ++completed;
+                continue;
+            }
+            QVERIFY2(now == old || now == text || !copies.isEmpty(),
+                     where + ": the file torn, and no copy of the old text");
+            ++kills;
+            ++(now == old ? keptOld : now == text ? gotNew : torn);
+            copiesLeft += copies.isEmpty() ? 0 : 1;
+        }
+        qInfo("seed %u, saves of %lld us: %d completed; %d killed: %d with the old text, %d with the new, "
+              "%d torn beside a whole copy; a copy left after %d",
+              seed, saveTimes[Measured / 2], completed, kills, keptOld, gotNew, torn, copiesLeft);
     }
 
     // The file dialog opens a folder rather than choose it; the routine itself

@@ -1,5 +1,7 @@
 #include "notepad/FileWriter.h"
 
+#include "notepad/BackupCopy.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,34 +12,30 @@
 namespace {
 
 // Writes over the file itself, which keeps its links, owner and permissions.
-// The part beyond the old length goes first, so that a full disk or a size
-// limit stops the save before any old byte is touched; a write that fails
-// after that puts the old bytes back in the room they had.
+// A whole copy of the old text is kept first and dropped only once the new
+// text is synced; a file that no copy can be kept of is not written. The part
+// beyond the old length goes first, so that a full disk or a size limit stops
+// the save before any old byte is touched; a write that fails puts the old
+// text back from the copy.
 bool writeInPlace(const QString& path, const QByteArray& content)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return false;
+    BackupCopy backup;
+    if (!backup.make(path, file.handle()))
+        return false;
     const qint64 oldSize = file.size();
     const qint64 newSize = content.size();
     const qint64 overlap = qMin(oldSize, newSize);
-    const QByteArray overwritten = file.read(overlap);
-    if (overwritten.size() != overlap)
-        return false;
-    if (newSize > oldSize) {
-        const qint64 tail = newSize - oldSize;
-        if (!file.seek(oldSize) || file.write(content.constData() + oldSize, tail) != tail) {
-            file.resize(oldSize);
-            return false;
-        }
-    }
-    if (file.seek(0) && file.write(content.constData(), overlap) == overlap && file.resize(newSize)
-        && ::fsync(file.handle()) == 0)
-        return true;
-    if (file.seek(0))
-        file.write(overwritten);
-    file.resize(oldSize);
-    return false;
+    const qint64 tail = newSize - overlap;
+    const bool written = (tail == 0 || (file.seek(oldSize) && file.write(content.constData() + oldSize, tail) == tail))
+        && file.seek(0) && file.write(content.constData(), overlap) == overlap && file.resize(newSize)
+        && ::fsync(file.handle()) == 0;
+    // A copy that could not be written back stays for the user.
+    if (written || backup.restore(file.handle()))
+        backup.remove();
+    return written;
 }
 
 // Creates the file and writes it; a write that fails takes the file away again.
@@ -63,16 +61,18 @@ bool leavesRoomForTemporaryName(const QString& path)
     return longest < 0 || QFile::encodeName(info.fileName()).size() + 7 <= longest;
 }
 
-// Gives the new file the owner and group of the one it replaces, where this
-// user may.
-bool keepOwner(int handle, const struct stat& old)
+// Gives the new file the owner, group and mode of the one it replaces, where
+// this user may. QSaveFile's own copy of the permissions adds this user's
+// rights, so that a read-only file saved by root would become writable; the
+// mode goes last, as a change of owner clears the set-id bits.
+bool keepOwnerAndMode(int handle, const struct stat& old)
 {
     struct stat made {};
     if (::fstat(handle, &made) != 0)
         return false;
-    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid)
-        return true;
-    return ::fchown(handle, old.st_uid, old.st_gid) == 0;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(handle, old.st_uid, old.st_gid) != 0)
+        return false;
+    return ::fchmod(handle, old.st_mode & 07777) == 0;
 }
 
 } // namespace
@@ -101,7 +101,7 @@ bool writeWhole(const QString& path, const QByteArray& content)
         // write to, or a name too long to take the temporary file's ending.
         return exists ? writeInPlace(path, content) : writeNew(path, content);
     }
-    if (exists && !keepOwner(file.handle(), old)) {
+    if (exists && !keepOwnerAndMode(file.handle(), old)) {
         file.cancelWriting();
         return writeInPlace(path, content);
     }
