@@ -1,8 +1,9 @@
 // How the windows sit and look on a desktop: outer frames, places kept after
 // Hide and Show, the splash painted before the frame, disabled windows that
-// look unchanged and refuse input, and controls inside their borders. On a
-// real X server with a window manager these checks meet real frames; the
-// offscreen platform gives every decorated window a small frame of its own.
+// look unchanged and refuse input, controls inside their borders, and a paste
+// from an empty clipboard. On a real X server with a window manager these
+// checks meet real frames and the X clipboard; the offscreen platform gives
+// every decorated window a small frame of its own.
 
 #include "support/Fixture.h"
 
@@ -10,6 +11,7 @@
 #include "common/Twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFrame>
 #include <QImage>
@@ -338,6 +340,39 @@ private slots:
         QVERIFY(window("frmEditor")->Enabled());
         QTest::keyClicks(box, "!");
         QVERIFY(box->toPlainText().contains('!'));
+    }
+
+    // With nothing on the clipboard or in the primary selection (nothing
+    // copied since the desktop started, or its owner gone), Shift+Insert and
+    // a middle click in the notepad leave the program running and the notes as
+    // they were. The toolkit's fault struck a couple of seconds after the paste.
+    void pasteFromNothing_data()
+    {
+        QTest::addColumn<bool>("middleClick");
+        QTest::newRow("Shift+Insert") << false;
+        QTest::newRow("middle click") << true;
+    }
+
+    void pasteFromNothing()
+    {
+        QFETCH(bool, middleClick);
+        auto* box = control<QPlainTextEdit>("frmEditor", "txtEdit");
+        QVERIFY(box);
+        const QString notes = QStringLiteral("the notes");
+        box->setPlainText(notes);
+        box->window()->activateWindow();
+        box->setFocus();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear(QClipboard::Clipboard);
+        if (clipboard->supportsSelection())
+            clipboard->clear(QClipboard::Selection);
+        QCoreApplication::processEvents();
+        if (middleClick)
+            QTest::mouseClick(box->viewport(), Qt::MiddleButton, {}, box->viewport()->rect().center());
+        else
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::qWait(3000);
+        QCOMPARE(box->toPlainText(), notes);
     }
 
     void closeRequests_data()
