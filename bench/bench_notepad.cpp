@@ -1,6 +1,9 @@
 // Opening and saving notepad files of 1 MiB and 16 MiB through the file
-// routines, and pasting a long word, in the running program. Run by hand, e.g.
+// routines, pasting a long word, and Shift+Right in 32 MiB, in the running
+// program. Run by hand, e.g.
 //   QT_QPA_PLATFORM=offscreen build/default/bench/bench_notepad
+// or on an X server, where each selection becomes the primary selection:
+//   scripts/on-x-server.sh build/default/bench/bench_notepad
 // Each figure is the median of five runs.
 
 #include "common/Fonts.h"
@@ -18,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -77,6 +81,8 @@ private slots:
         writeNotes("16MiB-paragraphs.txt", 16 << 20, 200, 1000);
         // Words in one line with no line break at all, as a data dump may be.
         writeNotes("16MiB-one-line.txt", 16 << 20, 16 << 20, 16 << 20);
+        writeNotes("32MiB.txt", 32 << 20, 20, 100);
+        writeNotes("32MiB-one-line.txt", 32 << 20, 32 << 20, 32 << 20);
     }
 
     void cleanupTestCase() { Program::end(); }
@@ -117,6 +123,33 @@ private slots:
             m_files->SaveFileAs(out);
         }
         QCOMPARE(QFileInfo(out).size(), QFileInfo(path(name)).size() + 2);
+    }
+
+    void selectNextCharacter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("32 MiB") << "32MiB.txt";
+        QTest::newRow("32 MiB in one line") << "32MiB-one-line.txt";
+    }
+
+    // One Shift+Right in the middle of the text, the selection offered to the
+    // X primary selection where there is one.
+    void selectNextCharacter()
+    {
+        QFETCH(QString, name);
+        auto* txtEdit = frmEditor().findChild<QPlainTextEdit*>(QStringLiteral("txtEdit"));
+        QVERIFY(txtEdit);
+        frmEditor().setWindowTitle(QStringLiteral("Orvalis  Version 1.0"));
+        m_files->OpenFile(path(name));
+        QTextCursor cursor = txtEdit->textCursor();
+        cursor.setPosition(txtEdit->document()->characterCount() / 2);
+        txtEdit->setTextCursor(cursor);
+        txtEdit->setFocus();
+        QCoreApplication::processEvents();
+        QBENCHMARK {
+            QTest::keyClick(txtEdit, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QVERIFY(txtEdit->textCursor().hasSelection());
     }
 
     // A word of 1 MiB with no blank (a DNA sequence, say) pasted into an empty
