@@ -107,6 +107,11 @@ void NotepadBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (!isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator) && selectionNearCut()) {
+        breakLineOverSelection();
+        event->accept();
+        return;
+    }
     const KeyEdit* keyEdit = keyEditOf(event);
     const bool selected = textCursor().hasSelection();
     const bool deletion =
@@ -125,21 +130,6 @@ void NotepadBox::keyPressEvent(QKeyEvent* event)
         cursor.movePosition(QTextCursor::PreviousCharacter);
         setTextCursor(cursor);
     }
-    if (!isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator) && selectionNearCut()) {
-        // Over a selection the toolkit may keep a Return as several undo steps,
-        // and undoing some of them brings back the cuts in the selection as
-        // line breaks: the selection goes first, in one step with the Return.
-        QTextCursor cursor = textCursor();
-        cursor.beginEditBlock();
-        cursor.removeSelectedText();
-        // Plain text, and a line break never takes the mark of a cut beside it.
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        cursor.endEditBlock();
-        setTextCursor(cursor);
-        event->accept();
-        keyDone();
-        return;
-    }
     const int steps = m_undoSteps.count();
     const int blockEdits = m_undoSteps.blockEdits();
     // Typing, Backspace and Delete without a selection are single commands to the toolkit.
@@ -151,6 +141,21 @@ void NotepadBox::keyPressEvent(QKeyEvent* event)
         m_undoSteps.joinStep(steps, UndoSteps::Join::Continuation);
     if (deletion)
         noteDeletion(lineBreak, retyped || m_undoSteps.blockEdits() != blockEdits);
+}
+
+// Over a selection the toolkit may keep a Return as several undo steps, and
+// undoing some of them brings back the cuts in the selection as line breaks:
+// the selection goes first, in one step with the line break.
+void NotepadBox::breakLineOverSelection()
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    // Plain text, and a line break never takes the mark of a cut beside it.
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    keyDone();
 }
 
 void NotepadBox::contextMenuEvent(QContextMenuEvent* event)

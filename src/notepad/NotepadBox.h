@@ -36,6 +36,7 @@ private:
     void selectInView(const QTextCursor& cursor);
     void clickBeforeLastBlank(const QPoint& point);
     bool selectionNearCut() const;
+    void breakLineOverSelection();
     bool continuesDeletion(bool backward, bool retyped) const;
     void noteDeletion(bool lineBreak, bool keptApart);
 
