@@ -102,16 +102,8 @@ int LineWalker::positionBeforeCut()
 
 bool LineWalker::nextWord()
 {
-    if (atLineEnd())
+    if (!endOfWord())
         return false;
-    if (isWordSeparator(after())) {
-        forward();
-        while (!atLineEnd() && isWordSeparator(after()))
-            forward();
-    } else {
-        while (!atLineEnd() && !isWhiteSpace(after()) && !isWordSeparator(after()))
-            forward();
-    }
     while (!atLineEnd() && isWhiteSpace(after()))
         forward();
     return true;
@@ -163,6 +155,7 @@ bool LineWalker::endOfWord()
     return true;
 }
 
+// To the start of each block, and on to the block before it, until the line's own start.
 void LineWalker::toLineStart()
 {
     while (!atLineStart()) {
