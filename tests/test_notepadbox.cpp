@@ -8,9 +8,12 @@
 #include "notepad/LongLines.h"
 #include "notepad/NotepadText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -496,6 +499,47 @@ private slots:
                 return;
         }
         verifyUndoAndRedo();
+    }
+
+    // Data with no text in it (an image alone) pasted or dropped by every way
+    // there is leaves the text as it was.
+    void pasteOfNoText_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Shift+Insert") << "keys";
+        QTest::newRow("the box's own paste") << "box";
+        QTest::newRow("the Edit menu") << "menu";
+        QTest::newRow("a drop") << "drop";
+    }
+
+    void pasteOfNoText()
+    {
+        QFETCH(QString, how);
+        QPlainTextEdit* box = m_boxes->ours();
+        m_boxes->setText(textNamed("tail"));
+        const QString text = m_boxes->seenInOurs().text;
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(image);
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasText());
+        if (how == "keys") {
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (how == "box") {
+            box->paste();
+        } else if (how == "menu") {
+            menuItem("mnuEditItem(2)")->trigger();
+        } else {
+            QMimeData data;
+            data.setImageData(image);
+            const QPointF point = box->viewport()->rect().center();
+            QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(box->viewport(), &enter);
+            QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(box->viewport(), &drop);
+            QVERIFY(!drop.isAccepted());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(m_boxes->seenInOurs().text, text);
     }
 
     // Thousands of random steps, most of them near a cut. The seed is fixed,
