@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimerEvent>
 
 namespace {
 
@@ -341,7 +342,7 @@ void NotepadBox::mouseDoubleClickEvent(QMouseEvent* event)
     QPlainTextEdit::mouseDoubleClickEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
-    m_doubleClicked.start();
+    m_tripleClickTimer.start(QApplication::doubleClickInterval(), this);
     m_doubleClickPoint = event->position().toPoint();
     QTextCursor cursor = textCursor();
     if (cursor.block().length() == 1 || !nearCut(cursor.block()))
@@ -355,14 +356,21 @@ void NotepadBox::mouseDoubleClickEvent(QMouseEvent* event)
     selectInView(cursor);
 }
 
+void NotepadBox::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_tripleClickTimer.timerId())
+        m_tripleClickTimer.stop();
+    else
+        QPlainTextEdit::timerEvent(event);
+}
+
 void NotepadBox::mousePressEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mousePressEvent(event);
-    const bool tripleClick = event->button() == Qt::LeftButton && m_doubleClicked.isValid()
-                             && m_doubleClicked.elapsed() < QApplication::doubleClickInterval()
+    const bool tripleClick = event->button() == Qt::LeftButton && m_tripleClickTimer.isActive()
                              && (event->position().toPoint() - m_doubleClickPoint).manhattanLength()
                                     < QApplication::startDragDistance();
-    m_doubleClicked.invalidate();
+    m_tripleClickTimer.stop();
     QTextCursor cursor = textCursor();
     if (!tripleClick && !cursor.hasSelection() && beforeCut(cursor))
         clickBeforeLastBlank(event->position().toPoint());

@@ -3,7 +3,7 @@
 #include "notepad/LongLines.h"
 #include "notepad/UndoSteps.h"
 
-#include <QElapsedTimer>
+#include <QBasicTimer>
 #include <QPlainTextEdit>
 #include <QPoint>
 
@@ -21,6 +21,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -54,7 +55,8 @@ private:
         int steps = -1;
     } m_lastDeletion;
 
-    // Where the last double click was, for the triple click that may follow.
-    QElapsedTimer m_doubleClicked;
+    // Where the last double click was, for the triple click that may follow
+    // until the timer runs out, as the toolkit's box times it.
+    QBasicTimer m_tripleClickTimer;
     QPoint m_doubleClickPoint;
 };
