@@ -348,7 +348,7 @@ void NotepadBox::mouseDoubleClickEvent(QMouseEvent* event)
     if (cursor.block().length() == 1 || !nearCut(cursor.block()))
         return;
     // The word under the pointer, as the box selects it, across the cuts in it.
-    LineWalker walker(document(), cursorForPosition(m_doubleClickPoint).position());
+    LineWalker walker(document(), cursorAt(m_doubleClickPoint).position());
     walker.startOfWord();
     cursor.setPosition(walker.position());
     walker.endOfWord();
@@ -372,8 +372,11 @@ void NotepadBox::mousePressEvent(QMouseEvent* event)
                                     < QApplication::startDragDistance();
     m_tripleClickTimer.stop();
     QTextCursor cursor = textCursor();
-    if (!tripleClick && !cursor.hasSelection() && beforeCut(cursor))
-        clickBeforeLastBlank(event->position().toPoint());
+    if (!tripleClick && !cursor.hasSelection() && beforeCut(cursor)) {
+        const QTextCursor clicked = cursorAt(event->position().toPoint());
+        if (clicked.position() != cursor.position())
+            selectInView(clicked);
+    }
     if (!tripleClick || !cursor.hasSelection() || !nearCut(document()->findBlock(cursor.selectionStart())))
         return;
     // The box selects the block and its line break: here the whole line.
@@ -386,17 +389,17 @@ void NotepadBox::mousePressEvent(QMouseEvent* event)
     selectInView(cursor);
 }
 
-// The toolkit puts a click anywhere on a blank that ends a block after it; a
-// blank before a cut is within the line, and the left half of it comes before.
-void NotepadBox::clickBeforeLastBlank(const QPoint& point)
+// The position under a point of the viewport. The toolkit puts a point
+// anywhere on a blank that ends a block after it; a blank before a cut is
+// within the line, and the left half of it comes before.
+QTextCursor NotepadBox::cursorAt(const QPoint& point) const
 {
-    QTextCursor cursor = textCursor();
-    if (cursor.atBlockStart() || !cursor.block().text().back().isSpace())
-        return;
+    QTextCursor cursor = cursorForPosition(point);
+    if (!beforeCut(cursor) || cursor.atBlockStart() || !cursor.block().text().back().isSpace())
+        return cursor;
     QTextCursor before = cursor;
     before.movePosition(QTextCursor::PreviousCharacter);
-    if (2 * point.x() < cursorRect(before).x() + cursorRect(cursor).x())
-        selectInView(before);
+    return 2 * point.x() < cursorRect(before).x() + cursorRect(cursor).x() ? before : cursor;
 }
 
 // A click selects without scrolling the view, as the box's own clicks do.

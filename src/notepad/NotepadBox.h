@@ -35,7 +35,7 @@ private:
     void keyDone();
     void offerSelection();
     void selectInView(const QTextCursor& cursor);
-    void clickBeforeLastBlank(const QPoint& point);
+    QTextCursor cursorAt(const QPoint& point) const;
     bool selectionNearCut() const;
     void breakLineOverSelection();
     bool continuesDeletion(bool backward, bool retyped) const;
