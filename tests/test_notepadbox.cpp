@@ -190,6 +190,23 @@ public:
         return std::nullopt;
     }
 
+    // True where the position before or after shows at the same place, so
+    // that no click can tell the two apart.
+    static bool sharesItsPlace(QPlainTextEdit* box, int position)
+    {
+        QTextCursor cursor(box->document());
+        cursor.setPosition(position);
+        const QRect place = box->cursorRect(cursor);
+        for (const int neighbour : {position - 1, position + 1}) {
+            if (neighbour < 0 || neighbour >= box->document()->characterCount())
+                continue;
+            cursor.setPosition(neighbour);
+            if (box->cursorRect(cursor) == place)
+                return true;
+        }
+        return false;
+    }
+
 private:
     QPlainTextEdit* m_ours;
     QPlainTextEdit m_plain;
@@ -237,22 +254,25 @@ class NotepadBoxTest : public QObject {
     void click(int position, bool beforeCut, Click kind)
     {
         waitForClickOfItsOwn();
-        // Each box is clicked right where it shows the position, before the
-        // other box's events can scroll it. On a line of thousands of wide
-        // letters the plain box may find no point for a position: then
-        // neither box is clicked. Our box is clicked where it shows the
-        // position even where its hit test alone would not give it.
-        const QTextCursor plainBefore = m_boxes->plain()->textCursor();
-        for (QPlainTextEdit* box : {m_boxes->plain(), m_boxes->ours()}) {
-            const bool ours = box == m_boxes->ours();
-            const int target = ours ? m_boxes->oursPosition(position, beforeCut) : position;
-            const std::optional<QPoint> found = Boxes::pointOf(box, target);
-            if (!found && !ours) {
-                box->setTextCursor(plainBefore);
+        // On a line of thousands of wide letters the plain box may find no
+        // point for a position, and a blank where a line wraps shows at the
+        // place of the position after it: then neither box is clicked.
+        QPlainTextEdit* boxes[] = {m_boxes->plain(), m_boxes->ours()};
+        const int targets[] = {position, m_boxes->oursPosition(position, beforeCut)};
+        const QTextCursor before[] = {boxes[0]->textCursor(), boxes[1]->textCursor()};
+        for (int i = 0; i < 2; ++i) {
+            if ((!Boxes::pointOf(boxes[i], targets[i]) && i == 0) || Boxes::sharesItsPlace(boxes[i], targets[i])) {
+                boxes[0]->setTextCursor(before[0]);
+                boxes[1]->setTextCursor(before[1]);
                 return;
             }
-            const QPoint point = found ? *found : box->cursorRect().center();
-            QWidget* viewport = box->viewport();
+        }
+        // Each box is clicked right where it shows the position, its layout
+        // brought up to date first. Our box is clicked where it shows the
+        // position even where its hit test alone would not give it.
+        for (int i = 0; i < 2; ++i) {
+            const QPoint point = Boxes::pointOf(boxes[i], targets[i]).value_or(boxes[i]->cursorRect().center());
+            QWidget* viewport = boxes[i]->viewport();
             QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
             if (kind != Click::Single)
                 QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
