@@ -124,8 +124,17 @@ public:
     {
         const QTextCursor cursor = m_ours->textCursor();
         const QTextDocument* document = m_ours->document();
-        return {LongLines::text(document), LongLines::textPosition(document, cursor.anchor()),
-                LongLines::textPosition(document, cursor.position())};
+        return {LongLines::text(document), textPosition(cursor.anchor()), textPosition(cursor.position())};
+    }
+
+    // Where a position of our document stands in the text without its cuts.
+    int textPosition(int position) const
+    {
+        int cuts = 0;
+        for (QTextBlock block = m_ours->document()->firstBlock(); block.isValid() && block.position() <= position;
+             block = block.next())
+            cuts += LongLines::continuesLine(block);
+        return position - cuts;
     }
 
     Seen seenInPlain() const

@@ -13,14 +13,6 @@ class LineWalker {
 public:
     LineWalker(const QTextDocument* document, int position);
 
-    bool atLineStart();
-    bool atLineEnd();
-    // The characters before and after the walker; only within the line.
-    QChar before();
-    QChar after();
-    void forward();
-    void backward();
-
     // Where the walker stands: at a cut, the start of the block after it, where
     // the box shows the cursor, or the end of the block before it.
     int position();
@@ -37,6 +29,13 @@ public:
     void toLineEnd();
 
 private:
+    bool atLineStart();
+    bool atLineEnd();
+    // The characters before and after the walker; only within the line.
+    QChar before();
+    QChar after();
+    void forward();
+    void backward();
     void hopForward();
     void hopBack();
 

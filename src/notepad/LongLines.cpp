@@ -121,18 +121,6 @@ QString LongLines::selectedText(const QTextCursor& cursor)
     return text;
 }
 
-int LongLines::textPosition(const QTextDocument* document, int position)
-{
-    int cuts = 0;
-    ContinuesLine continuesLine;
-    for (QTextBlock block = document->firstBlock().next(); block.isValid() && block.position() <= position;
-         block = block.next()) {
-        if (continuesLine(block))
-            ++cuts;
-    }
-    return position - cuts;
-}
-
 // Runs before the box lays out the change, and edits made here reach its
 // layout with the change itself, so that no long block is ever laid out.
 void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
@@ -217,15 +205,12 @@ void LongLines::contentsChange(int position, int charsRemoved, int charsAdded)
 int LongLines::retype(const QTextCursor& end)
 {
     QTextCursor last = end;
-    const int units = end.positionInBlock() >= 2 && end.block().text().at(end.positionInBlock() - 1).isLowSurrogate()
-                              && end.block().text().at(end.positionInBlock() - 2).isHighSurrogate()
-                          ? 2
-                          : 1;
-    last.setPosition(end.position() - units);
+    last.movePosition(QTextCursor::PreviousCharacter);
+    const int start = last.position();
     last.setPosition(end.position(), QTextCursor::KeepAnchor);
     const QString text = last.selectedText();
     const QTextCharFormat format = last.charFormat();
     last.removeSelectedText();
     last.insertText(text, format);
-    return last.position() - units;
+    return start;
 }

@@ -5,9 +5,9 @@
 
 class QPlainTextEdit;
 class QTextBlock;
-class UndoSteps;
 class QTextCursor;
 class QTextDocument;
+class UndoSteps;
 
 // Keeps every block of the notepad's text box short, so that the box lays out
 // whatever it holds in moments: the box lays out a block whole, and a long
@@ -38,9 +38,6 @@ public:
     // takes a time in proportion to its own length.
     static QString text(const QTextDocument* document);
     static QString selectedText(const QTextCursor& cursor);
-
-    // Where a position of the document stands in the text without its cuts.
-    static int textPosition(const QTextDocument* document, int position);
 
 private:
     void contentsChange(int position, int charsRemoved, int charsAdded);

@@ -124,13 +124,8 @@ void NotepadBox::keyPressEvent(QKeyEvent* event)
     // and a cut or an edit of ours kept it from doing so here.
     const bool continues = deletion && !lineBreak && continuesDeletion(backward, retyped);
     const bool typing = !keyEdit && !selected && isTyping(event);
-    if (typing && afterCut(textCursor())) {
-        // Typed after a cut, the text goes on at the end of the block before
-        // it, beside the text it follows, and merges with it as in a plain box.
-        QTextCursor cursor = textCursor();
-        cursor.movePosition(QTextCursor::PreviousCharacter);
-        setTextCursor(cursor);
-    }
+    if (typing)
+        insertBesideTextBefore();
     const int steps = m_undoSteps.count();
     const int blockEdits = m_undoSteps.blockEdits();
     // Typing, Backspace and Delete without a selection are single commands to the toolkit.
@@ -402,6 +397,24 @@ QTextCursor NotepadBox::cursorAt(const QPoint& point) const
     return 2 * point.x() < cursorRect(before).x() + cursorRect(cursor).x() ? before : cursor;
 }
 
+// Where the selection starts just after a cut, it starts at the end of the
+// block before it instead: text put in there goes on beside the text it
+// follows, and merges with it for undo, as within a line of a plain box. To
+// the toolkit that is no start of a block either.
+void NotepadBox::insertBesideTextBefore()
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const QTextBlock block = document()->findBlock(start);
+    if (block.position() != start || !LongLines::continuesLine(block))
+        return;
+    const auto offCut = [start](int position) { return position == start ? start - 1 : position; };
+    const int position = offCut(cursor.position());
+    cursor.setPosition(offCut(cursor.anchor()));
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
 // A click selects without scrolling the view, as the box's own clicks do.
 void NotepadBox::selectInView(const QTextCursor& cursor)
 {
@@ -434,20 +447,9 @@ void NotepadBox::insertFromMimeData(const QMimeData* source)
         return;
     QMimeData text;
     text.setText(source->text());
-    QTextCursor cursor = textCursor();
-    const int start = cursor.selectionStart();
-    const QTextBlock block = document()->findBlock(start);
-    if (block.position() == start && LongLines::continuesLine(block)) {
-        // After a cut the text goes in at the end of the block before it: to the
-        // toolkit, as to the user, that is within a line, not at its start.
-        const bool anchored = cursor.anchor() == start;
-        const int other = anchored ? cursor.position() : cursor.anchor();
-        const int far = other == start ? start - 1 : other;
-        cursor.setPosition(anchored ? start - 1 : far);
-        cursor.setPosition(anchored ? far : start - 1, QTextCursor::KeepAnchor);
-        setTextCursor(cursor);
-    }
-    const bool atLineStart = block.position() == start && !LongLines::continuesLine(block);
+    insertBesideTextBefore();
+    const QTextCursor cursor = textCursor();
+    const bool atLineStart = cursor.selectionStart() == document()->findBlock(cursor.selectionStart()).position();
     const int steps = m_undoSteps.count();
     QPlainTextEdit::insertFromMimeData(&text);
     if (atLineStart && m_undoSteps.count() > steps)

@@ -35,6 +35,7 @@ private:
     void keyDone();
     void offerSelection();
     void selectInView(const QTextCursor& cursor);
+    void insertBesideTextBefore();
     QTextCursor cursorAt(const QPoint& point) const;
     bool selectionNearCut() const;
     void breakLineOverSelection();
